@@ -13,12 +13,13 @@ import sys
 from pathlib import Path
 
 import pictures
+import sounds
 from job import BakeError, Job
 
 ROOT = Path(__file__).resolve().parents[2]
 
 #: Each kind of asset is a module with sources(assets) and jobs(source).
-KINDS = {"pictures": pictures}
+KINDS = {"pictures": pictures, "sounds": sounds}
 
 #: The folders of the output that the bake owns. Files that no source asks for are deleted from them.
 FOLDERS = ("kuvat", "kieli", "partikkelit", "sounds")

@@ -1,0 +1,1 @@
+"""The synthesis behind sounds.py: scores, recipes, and what they share."""
