@@ -126,8 +126,8 @@ def save(mix: np.ndarray, target: Path):
     samples = np.round(mix.T * 32767).astype("<i2").tobytes()
     if target.suffix == ".mp3":
         mode = "m" if len(mix) == 1 else "j"
-        rate = RATE / 1000
-        run(["lame", "--quiet", "--noreplaygain", "-r", "-s", rate, "--resample", rate, "-m", mode, "-V3", "-", target], samples)
+        layout = ["-r", "-s", RATE / 1000, "--resample", RATE / 1000, "-m", mode]
+        run(["lame", "--quiet", "--noreplaygain", *layout, "-V3", "-", target], samples)
         return
     with wave.open(str(target), "wb") as file:
         file.setparams((len(mix), 2, RATE, 0, "NONE", ""))

@@ -63,7 +63,8 @@ def _tune(settings: Settings, fields: dict[str, str], notes: str) -> str:
         setup = ["channel 10", f"program {settings['kit']}", *(f"drummap {n} {drum}" for n, drum in DRUMS.items())]
     else:
         setup = [f"program {settings['program']}", f"transpose {12 * settings.number('octave', 0):g}"]
-    setup += ["beat 105 97 84 2", f"chordattack {settings.text('strum', 0)}"]
+    # Strong beats are accented, and `>` swings in triplets.
+    setup += ["beat 105 97 84 2", "ratio 2 1", f"chordattack {settings.text('strum', 0)}"]
     header = ["X:1", *(f"{field}:{fields[field]}" for field in "MLQK")]
     # The closing rest lets the last note ring out.
     return "\n".join([*header, *(f"%%MIDI {line}" for line in setup), notes, "Z2|", ""])

@@ -67,6 +67,8 @@ class Recipe:
     layers: list[Layer] = field(default_factory=list)
 
     def render(self) -> np.ndarray:
+        if not self.layers:
+            raise BakeError("it has no layers")
         ambience = self.kind == "ambience"
         mix = np.zeros((2 if ambience else 1, 0))
         for index, layer in enumerate(self.layers):

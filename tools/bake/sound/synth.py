@@ -88,11 +88,16 @@ def play(settings: Settings, _random) -> np.ndarray:
 
 
 def say(settings: Settings, _random) -> np.ndarray:
-    """Speech, quickened or slowed to take exactly `length` seconds."""
-    speech = audio.run(["espeak-ng", "--stdout", "-v", settings["speaker"], "-p", settings.text("pitch", 50), settings["words"]])
-    raw = audio.run(["sox", "-R", "-t", "wav", "-", *audio.SOX_RAW, "gain", "-6"], speech)
-    signal = audio.trim(np.frombuffer(raw, np.float32)[None])[0]
-    return audio.sox(signal, ["tempo", "-s", str(len(signal) / RATE / settings.number("length"))])
+    """Speech, at the pace that makes it take about `length` seconds."""
+
+    def spoken(words_a_minute: int) -> np.ndarray:
+        manner = ["-v", settings["speaker"], "-p", settings.text("pitch", 50), "-s", words_a_minute]
+        speech = audio.run(["espeak-ng", "--stdout", *manner, settings["words"]])
+        raw = audio.run(["sox", "-R", "-t", "wav", "-", *audio.SOX_RAW, "gain", "-6"], speech)
+        return audio.trim(np.frombuffer(raw, np.float32)[None])[0]
+
+    usual = 160
+    return spoken(round(usual * len(spoken(usual)) / audio.frames(settings.number("length"))))
 
 
 PITCH_SETTINGS = {"length", "pitch", "vibrato", "drift"}
