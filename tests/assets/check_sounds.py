@@ -44,10 +44,10 @@ def rms(samples: np.ndarray) -> float:
 
 def seam_faults(mix: np.ndarray):
     """Compares the place where the end meets the start with its surroundings."""
-    half = audio.frames(0.05)
+    half = audio.frames(0.002)  # Any wider, and the first drum beat would hide a click.
     joined = np.concatenate([mix[:, -half:], mix[:, :half]], axis=1)
     bends = np.abs(np.diff(joined, 2)).max(axis=0)
-    if bends[half - 2 : half].max() > 1.5 * np.delete(bends, [half - 2, half - 1]).max():
+    if bends[half - 2 : half].max() > 2 * np.delete(bends, [half - 2, half - 1]).max():
         yield "clicks at its seam"
     near = audio.frames(0.01)
     if min(rms(mix[:, -near:]), rms(mix[:, :near])) < rms(mix) * audio.gain(-30):

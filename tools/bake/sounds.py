@@ -4,12 +4,12 @@ import functools
 from pathlib import Path
 
 from job import Job, digest
-from sound import audio, recipe, score
+from sound import files, recipe, score
 
 READERS = {".abc": score.read, ".recipe": recipe.read}
 
 #: The synthesis decides a sound as much as its source does, so a change to it bakes every sound again.
-CODE = digest(*(path.read_text() for path in sorted(Path(audio.__file__).parent.glob("*.py"))))
+CODE = digest(*(path.read_text() for path in sorted(Path(files.__file__).parent.glob("*.py"))))
 
 
 def sources(assets: Path) -> list[Path]:
@@ -24,4 +24,4 @@ def jobs(source: Path) -> list[Job]:
 
 
 def _render(sound: score.Score | recipe.Recipe, target: Path):
-    audio.save(sound.render(), target)
+    files.save(sound.render(), target, sound.loops)

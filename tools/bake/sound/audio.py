@@ -1,8 +1,6 @@
 """Mixing and mastering. A signal is an array of samples; a mix has one row for each channel."""
 
 import subprocess
-import wave
-from pathlib import Path
 
 import numpy as np
 
@@ -119,16 +117,3 @@ def _limit(mix: np.ndarray) -> np.ndarray:
     held = np.min([np.roll(allowed, shift) for shift in range(-3, 4)], axis=0)
     smooth = np.mean([np.roll(held, shift) for shift in range(-2, 3)], axis=0)
     return mix * np.interp(np.arange(mix.shape[1]), starts + step / 2, smooth, period=mix.shape[1])
-
-
-def save(mix: np.ndarray, target: Path):
-    """Writes a WAV file, or an MP3 file whose header tells a decoder the exact length."""
-    samples = np.round(mix.T * 32767).astype("<i2").tobytes()
-    if target.suffix == ".mp3":
-        mode = "m" if len(mix) == 1 else "j"
-        layout = ["-r", "-s", RATE / 1000, "--resample", RATE / 1000, "-m", mode]
-        run(["lame", "--quiet", "--noreplaygain", *layout, "-V3", "-", target], samples)
-        return
-    with wave.open(str(target), "wb") as file:
-        file.setparams((len(mix), 2, RATE, 0, "NONE", ""))
-        file.writeframes(samples)

@@ -66,6 +66,10 @@ class Recipe:
     effects: list[str]  #: A chain of SoX effects for the sum of the layers.
     layers: list[Layer] = field(default_factory=list)
 
+    @property
+    def loops(self) -> bool:
+        return "loop" in self.settings
+
     def render(self) -> np.ndarray:
         if not self.layers:
             raise BakeError("it has no layers")
@@ -79,7 +83,7 @@ class Recipe:
             seconds, share = self.settings.numbers("room")
             dry, mix = mix, audio.reverberation(mix, seconds) * share
             mix[:, : dry.shape[1]] += dry
-        mix = audio.fold(mix, self.settings.number("loop")) if "loop" in self.settings else audio.trim(mix)
+        mix = audio.fold(mix, self.settings.number("loop")) if self.loops else audio.trim(mix)
         decibels, measure = (AMBIENCE_DB, audio.loudness) if ambience else (EFFECT_DB, audio.top_loudness)
         return audio.master(mix, decibels + self.settings.number("level", 0), measure)
 

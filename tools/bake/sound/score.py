@@ -20,6 +20,7 @@ class Score:
     fields: dict[str, str]  #: The header, by the letter of the ABC field.
     voices: dict[str, Settings]
     sections: dict[str, dict[str, list[str]]]  #: The bars of each staff of each section.
+    loops = True
 
     @property
     def name(self) -> str:
