@@ -1,0 +1,20 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <string_view>
+
+namespace ronkoland {
+
+/// One text in English, Finnish, Swedish, German and French. An empty one falls back to English.
+struct TextRow {
+    int number;
+    std::array<std::string_view, 5> inLanguage;
+};
+
+using TextTable = std::span<const TextRow>;
+
+TextTable menuTexts();
+TextTable signTexts();
+
+} // namespace ronkoland

@@ -1,0 +1,9 @@
+#pragma once
+
+// Make the blocks: the constructors of everything in a level that is not a creature.
+//
+// Arguments run: kind, x, y, rotation in degrees, a scale that multiplies the level's `z`, then flips
+// (1 or -1) and switches. Each constructor gives its principal object, for the level to adjust.
+
+#include "objects/things/anchor.hpp"
+#include "objects/things/portal.hpp"

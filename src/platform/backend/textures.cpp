@@ -1,0 +1,144 @@
+#include "platform/backend/textures.hpp"
+
+#include <algorithm>
+
+#include <SDL_image.h>
+
+#include "platform/assets.hpp"
+#include "platform/backend/font.hpp"
+
+namespace platform {
+namespace {
+
+constexpr int kDecodingThreads = 3;
+constexpr std::size_t kIdlePictureBudget = 24U << 20U; // Bytes.
+constexpr long kFramesToKeepUnshown = 120;
+constexpr double kTextSizesPerDoubling = 8; // A growing text is drawn anew this often.
+constexpr double kLargestEm = 320;          // Pixels.
+
+/// The smallest copy that still has a pixel for nearly every one on the screen.
+std::size_t levelFor(int fullWidth, std::size_t levelCount, double pixelsWide) {
+    const double halvings = std::log2(fullWidth / std::max(pixelsWide, 1.0)) + 0.1;
+    return std::min(static_cast<std::size_t>(std::max(halvings, 0.0)), levelCount - 1);
+}
+
+bool isReady(const std::future<std::vector<Bitmap>>& decoding) {
+    return decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+} // namespace
+
+Decoder::Decoder() {
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); // Here, because the threads would race to do it.
+    for (int count = 0; count < kDecodingThreads; ++count) {
+        _threads.emplace_back([this](const std::stop_token& stop) { work(stop); });
+    }
+}
+
+std::future<std::vector<Bitmap>> Decoder::decode(std::string path) {
+    const std::scoped_lock lock(_mutex);
+    _wake.notify_one();
+    return _queue.emplace_back([path = std::move(path)] { return Bitmap::loadWithHalves(path); }).get_future();
+}
+
+void Decoder::work(const std::stop_token& stop) {
+    std::unique_lock lock(_mutex);
+    while (_wake.wait(lock, stop, [&] { return !_queue.empty(); }) && !stop.stop_requested()) {
+        auto task = std::move(_queue.front());
+        _queue.pop_front();
+        lock.unlock();
+        task();
+        lock.lock();
+    }
+}
+
+Textures::Picture& Textures::entry(const std::string& name) {
+    const auto [found, isNew] = _pictures.try_emplace(name);
+    Picture& picture = found->second;
+    if (isNew) {
+        picture.decoding = _decoder.decode(assets().path(name));
+    }
+    picture.lastNeeded = _frame;
+    return picture;
+}
+
+void Textures::expect(const std::string& name) { entry(name); }
+
+SDL_Texture* Textures::picture(const std::string& name, double pixelsWide) {
+    Picture& picture = entry(name);
+    if (picture.decoding.valid() && (picture.levels.empty() || isReady(picture.decoding))) {
+        receive(name, picture, pixelsWide);
+    }
+    if (picture.levels.empty()) {
+        return nullptr;
+    }
+    std::size_t level = levelFor(picture.fullWidth, picture.levels.size(), pixelsWide);
+    if (!picture.levels[level] && !picture.decoding.valid() && !picture.broken) {
+        picture.decoding = _decoder.decode(assets().path(name));
+        if (_patient) {
+            receive(name, picture, pixelsWide);
+        }
+    }
+    while (level + 1 < picture.levels.size() && !picture.levels[level]) {
+        ++level;
+    }
+    return picture.levels[level].get();
+}
+
+void Textures::receive(const std::string& name, Picture& picture, double pixelsWide) {
+    const std::vector<Bitmap> bitmaps = picture.decoding.get();
+    picture.broken = bitmaps.empty();
+    if (picture.broken) {
+        assets().reportFault(name, "the picture cannot be decoded");
+        return;
+    }
+    picture.fullWidth = bitmaps.front().width;
+    picture.levels.resize(bitmaps.size());
+    // With room to grow by half, as things do when the camera zooms in.
+    for (std::size_t level = levelFor(picture.fullWidth, bitmaps.size(), 1.5 * pixelsWide); level < bitmaps.size();
+         ++level) {
+        if (!picture.levels[level]) {
+            picture.levels[level] = bitmaps[level].upload(_renderer);
+            picture.broken = picture.broken || !picture.levels[level];
+            picture.bytes += bitmaps[level].pixels.size() * sizeof(Bitmap::Pixel);
+        }
+    }
+}
+
+Textures::Lettering Textures::text(const std::string& string, double pixelsPerEm) {
+    const double steps = std::ceil(std::log2(std::clamp(pixelsPerEm, 4.0, kLargestEm)) * kTextSizesPerDoubling);
+    const auto em = static_cast<int>(std::lround(std::exp2(steps / kTextSizesPerDoubling)));
+    const auto [found, isNew] = _writings.try_emplace({em, string});
+    Writing& writing = found->second;
+    if (isNew) {
+        const Bitmap bitmap = Bitmap::from(Surface(typeface().rasterise(string, em)));
+        writing.texture = bitmap.pixels.empty() ? nullptr : bitmap.upload(_renderer);
+        writing.size = Vec2{bitmap.width, bitmap.height} / em;
+    }
+    writing.lastNeeded = _frame;
+    return {writing.texture.get(), writing.size};
+}
+
+void Textures::endFrame() {
+    std::erase_if(_writings, [&](const auto& each) { return each.second.lastNeeded < _frame; });
+
+    std::vector<decltype(_pictures)::iterator> idle;
+    for (auto each = _pictures.begin(); each != _pictures.end(); ++each) {
+        if (each->second.lastNeeded < _frame) {
+            idle.push_back(each);
+        }
+    }
+    std::sort(idle.begin(), idle.end(), [](auto a, auto b) { return a->second.lastNeeded > b->second.lastNeeded; });
+    std::size_t kept = 0;
+    for (const auto each : idle) {
+        const Picture& picture = each->second;
+        kept += picture.bytes;
+        if (kept > kIdlePictureBudget ||
+            (picture.decoding.valid() && picture.lastNeeded + kFramesToKeepUnshown < _frame)) {
+            _pictures.erase(each);
+        }
+    }
+    ++_frame;
+}
+
+} // namespace platform

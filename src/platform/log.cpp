@@ -1,0 +1,34 @@
+#include "platform/log.hpp"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace platform {
+namespace {
+
+bool consoleOn = false;
+
+/// A closed or full stream must not stop the game, so a failed write is let go.
+void writeLine(std::FILE* stream, std::string_view prefix, std::string_view line) {
+    std::fputs(fmt::format("{}{}\n", prefix, line).c_str(), stream);
+    std::fflush(stream);
+}
+
+} // namespace
+
+void setConsoleLog(bool on) { consoleOn = on; }
+
+void writeConsoleLine(std::string_view line) {
+    if (consoleOn) {
+        writeLine(stdout, "", line);
+    }
+}
+
+void writeErrorLine(std::string_view line) { writeLine(stderr, "error: ", line); }
+
+void fatal(std::string_view mistake) {
+    writeLine(stderr, "fatal: ", mistake);
+    std::abort();
+}
+
+} // namespace platform
