@@ -18,15 +18,6 @@ void cutLoose(Object part) {
     }
 }
 
-void turnToMeat(Object piece) {
-    piece->myName = "lihapala";
-    piece->tyyppi = Tyyppi::Lihapala;
-    piece->pistos = true;
-    piece->pistosaani = Sound::Splat;
-    piece->syotava = true;
-    piece->gravi = 0;
-}
-
 void makePiece(Object whole, int number, const Polygon& outline) {
     const Object piece =
         newObject(layers.maailmaoliot, Image(piecePicture(whole, number)), whole->position(), {whole->sx, whole->sy});
@@ -104,6 +95,15 @@ void cut(Object victim) {
 }
 
 } // namespace
+
+void turnToMeat(Object piece) {
+    piece->myName = "lihapala";
+    piece->tyyppi = Tyyppi::Lihapala;
+    piece->pistos = true;
+    piece->pistosaani = Sound::Splat;
+    piece->syotava = true;
+    piece->gravi = 0;
+}
 
 std::string piecePicture(Object object, int piece) {
     return fmt::format("kuvat/{}pala{}.png", object->myName.text(), piece);

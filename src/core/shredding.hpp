@@ -11,6 +11,9 @@ void silppuriin(Object object);
 /// The picture of an object's piece number `piece`, from 1.
 std::string piecePicture(Object object, int piece);
 
+/// Tags a piece as meat, which predators eat and spikes catch.
+void turnToMeat(Object piece);
+
 /// The rule of saws and other blades: they shred what can be shredded and cut loose what hangs by a joint.
 void onSirkkeliCollision(Object blade, const Contact& contact);
 

@@ -6,4 +6,10 @@
 // (1 or -1) and switches. Each constructor gives its principal object, for the level to adjust.
 
 #include "objects/things/anchor.hpp"
+#include "objects/things/boat.hpp"
+#include "objects/things/border.hpp"
+#include "objects/things/containers.hpp"
 #include "objects/things/portal.hpp"
+#include "objects/things/slab.hpp"
+#include "objects/things/small_items.hpp"
+#include "objects/things/terrain.hpp"
