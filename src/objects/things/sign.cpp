@@ -7,6 +7,8 @@ namespace ronkoland {
 namespace {
 
 constexpr double kFontSize = 40;
+/// Two lines are only 25 apart: at their full height this typeface's letters would run into each other.
+constexpr double kPairFit = 0.72;
 /// A second line that the language doesn't need.
 constexpr std::string_view kBlank = " ";
 
@@ -39,12 +41,15 @@ Object teeOhjekyltti(int n, int model, double x, double y, double rotation, doub
     sign->setRotation(rotation);
 
     std::vector<Vec2> lines = layOutLines(model, rotation, flipX, flipY);
-    if (model == 2 && signText(n + 1) == kBlank) {
+    const bool isPair = model == 2 && signText(n + 1) != kBlank;
+    if (model == 2 && !isPair) {
         lines.front().y = -15 * flipY;
     }
     for (const Vec2 offset : lines) {
         const Vec2 centre = sign->position() + offset * scale + Vec2{dx, dy};
-        gameText(layers.taustaGroup, signText(n++), centre, kFontSize * scale, kBlack)->setRotation(rotation);
+        const NodeHandle line = gameText(layers.taustaGroup, signText(n++), centre, kFontSize * scale, kBlack);
+        line->setRotation(rotation);
+        line->scaleBy(isPair ? kPairFit : 1);
     }
     return sign;
 }

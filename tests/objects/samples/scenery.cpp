@@ -10,7 +10,11 @@ void listBackgrounds(Samples& samples) {
     for (const char* name :
          {"arskalasku", "kiina1", "kiina2", "kiina4", "luola1", "meri1", "norsut", "norsut2", "puu", "tahdet1",
           "tahdet2", "taivas2", "taivas3", "talvi1", "temppeli", "viidakko", "vuoristo", "zombie"}) {
-        samples.add(fmt::format("teeTausta-{}", name), [=] { teeTausta(name, level.isTurned()); });
+        samples.add(fmt::format("teeTausta-{}", name), [=] {
+            level.sky->setAlpha(0); // The test world has a plain one.
+            teeTausta(name, level.isTurned());
+            level.sky->setRotation(level.okulma);
+        });
     }
     for (int number = 1; number <= 6; ++number) {
         samples.add(fmt::format("teeTaustaPala-{}", number),
