@@ -51,17 +51,18 @@ void endImpulseSteering(Object hero) {
 
 void onApinaAistiCollision(Object sense, const Contact& contact) {
     const Object target = contact.other;
-    if (!contact.began || sense->paussi ||
-        !(target->norsu || target->myName == "pnorsu1" || target->myName == "pnorsu2")) {
+    const bool isElephant = target->norsu || target->myName == "pnorsu1" || target->myName == "pnorsu2";
+    // The sense of a shredded monkey is left to fall out of the world, and must push nobody on its way.
+    if (!contact.began || sense->paussi || !sense->isanta || !isElephant) {
         return;
     }
     sense->paussi = true;
     later(kNinjaPause, {sense}, [sense] { sense->paussi = false; });
     if (target->norsu) {
-        const Object hero = level.hero(target->tupla);
+        const Object hero = target->tupla != 0 ? level.hero(target->tupla) : Object(); // A doll has no player.
         beginImpulseSteering(hero);
         later(kNinjaPushTime, [hero] { endImpulseSteering(hero); });
-        if (game.tuplamatch && sense->isanta) {
+        if (game.tuplamatch && target->tupla != 0) {
             sense->isanta->kumpi = target->tupla;
         }
     }

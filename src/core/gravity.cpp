@@ -10,6 +10,8 @@ namespace {
 constexpr double kDegreesPerRadian = 57.29577319531843;
 constexpr double kInPlaceOfZero = 0.01;
 constexpr double kSpinKept = 0.3;
+/// The physics keeps angles in single precision: a ball placed at 270 degrees reads a hair less.
+constexpr double kAngleSlack = 0.0001;
 
 // clang-format off
 constexpr std::array<Vec2, 37> kGravityBySector{{
@@ -38,7 +40,7 @@ void teeGraviKulmasta(double angle, Object object) {
     }
     object->setRotation(angle);
     object->body().setSpin(object->body().spin() * kSpinKept);
-    const double sector = std::floor(angle / 10);
+    const double sector = std::floor((angle + kAngleSlack) / 10);
     if (sector >= 0 && sector < kGravityBySector.size()) {
         physics().setGravity(kGravityBySector[static_cast<std::size_t>(sector)]);
     }

@@ -4,6 +4,7 @@
 #include "core/goal.hpp"
 #include "core/score.hpp"
 #include "core/state.hpp"
+#include "core/zombies.hpp"
 
 namespace ronkoland {
 namespace {
@@ -69,20 +70,13 @@ void loseCargo(Object cargo, Hurt hurt) {
     }
 }
 
-int playerWithNearerBait(Object zombie) {
-    const auto blocksTo = [&](Object bait) {
-        return bait ? std::abs(bait->x() - zombie->x()) + std::abs(bait->y() - zombie->y()) : HUGE_VAL;
-    };
-    return blocksTo(level.syotti1) < blocksTo(level.syotti2) ? 1 : 2;
-}
-
 void countDestroyed(Object target, Hurt hurt) {
     countDelivery(target);
     if (!target->bonus) {
         return;
     }
     if (game.tuplamatch && target->onZombi) {
-        target->kumpi = playerWithNearerBait(target);
+        target->kumpi = level.syotti1 && nearerBait(target) == level.syotti1 ? 1 : 2;
     }
     if (target->kumpi) {
         bonuksia(spotOf(target, hurt, kRewardArea), target->bonuksia, target->kumpi);

@@ -49,7 +49,7 @@ void breakIntoPieces(Object whole) {
     if (whole->tyyppi == Tyyppi::Elain) {
         const Vec2 scale{whole->sx, whole->sy};
         showPuff(whole->position(), scale * 0.1, scale * 3);
-        if (whole->norsu) {
+        if (whole->norsu && whole->tupla != 0) { // A hero's doll is nobody's hero.
             level.hero(whole->tupla) = {};
         }
     }
@@ -79,18 +79,8 @@ void cut(Object victim) {
     if (game.isForPoints() && victim->norsu) {
         teeVerta(victim, kBleedTime);
         loppuikomaalit(victim);
-    } else if (victim->palasiksi == BreakMode::Shred) {
-        loppuikomaalit(victim, Hurt::Lethal);
-        silppuriin(victim);
-        victim->maali = Objective::None;
-    } else if (victim->palasiksi == BreakMode::CutLoose && victim->jointti) {
-        victim->jointti.remove();
-        victim->palasiksi = BreakMode::Never;
-        loppuikomaalit(victim, Hurt::Lethal);
-        victim->maali = Objective::None;
-        if (victim->tyyppi == Tyyppi::Elain) {
-            aani(Sound::Splat);
-        }
+    } else {
+        tearApart(victim);
     }
 }
 
@@ -117,6 +107,26 @@ void silppuriin(Object object) {
         object->palasiksi = BreakMode::ShredPending;
     }
     later(kMoment, {object}, [object] { silppuri(object); });
+}
+
+Torn tearApart(Object victim) {
+    if (victim->palasiksi == BreakMode::Shred) {
+        loppuikomaalit(victim, Hurt::Lethal);
+        silppuriin(victim);
+        victim->maali = Objective::None;
+        return Torn::ToPieces;
+    }
+    if (victim->palasiksi != BreakMode::CutLoose || !victim->jointti) {
+        return Torn::NotAtAll;
+    }
+    victim->jointti.remove();
+    victim->palasiksi = BreakMode::Never;
+    loppuikomaalit(victim, Hurt::Lethal);
+    victim->maali = Objective::None;
+    if (victim->tyyppi == Tyyppi::Elain) {
+        aani(Sound::Splat);
+    }
+    return Torn::Loose;
 }
 
 void onSirkkeliCollision(Object blade, const Contact& contact) {

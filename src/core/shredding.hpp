@@ -14,6 +14,11 @@ std::string piecePicture(Object object, int piece);
 /// Tags a piece as meat, which predators eat and spikes catch.
 void turnToMeat(Object piece);
 
+enum class Torn { NotAtAll, Loose, ToPieces };
+
+/// What a blade or a bite does: the victim is lost, and shredded or taken off its joint, if it can be.
+Torn tearApart(Object victim);
+
 /// The rule of saws and other blades: they shred what can be shredded and cut loose what hangs by a joint.
 void onSirkkeliCollision(Object blade, const Contact& contact);
 

@@ -2,4 +2,8 @@
 
 // Make the critters: the constructors of everything that lives. See teepalikat.hpp for the conventions.
 
+#include "objects/creatures/calf.hpp"
 #include "objects/creatures/hero.hpp"
+#include "objects/creatures/monkey.hpp"
+#include "objects/creatures/panda.hpp"
+#include "objects/creatures/zebra.hpp"

@@ -2,6 +2,7 @@
 
 #include "core/trunk.hpp"
 #include "objects/building_kit.hpp"
+#include "objects/creatures/elephant_shape.hpp"
 
 namespace ronkoland {
 namespace {
@@ -11,14 +12,6 @@ constexpr double kPictureScale = 0.4;
 constexpr Vec2 kFrameSize{261, 175};
 constexpr std::array kSequences{Sequence{"norsu1", 1, 1, 5000}, Sequence{"norsu2", 1, 8, 300}};
 
-constexpr Outline kBody{{-30, -30}, {20, -30}, {30, -20}, {10, 30}, {-40, 30}, {-40, -10}};
-constexpr double kBodyPieceUnit = 0.2;
-constexpr std::array kBodyPieces{
-    Outline{{-110, -150}, {21, -144}, {42, -75}, {-62, 32}, {-224, 45}, {-187, -88}},
-    Outline{{-64, -48}, {58, -123}, {218, 2}, {136, 98}, {16, 66}},
-    Outline{{-219, 48}, {-64, 10}, {42, 90}, {16, 141}, {-206, 136}},
-    Outline{{-147, -46}, {-32, -110}, {48, -59}, {21, 37}, {-94, 61}},
-};
 constexpr Outline kTrunk{{-30, -10}, {20, -10}, {25, 0}, {20, 10}, {-30, 10}};
 constexpr std::array kTrunkPieces{Outline::box({-50, -40}, {0, 10})};
 
@@ -69,8 +62,8 @@ Object newBody(Vec2 position, int player) {
     if (game.mkappale != kSeaChapter) {
         hero->gravi = -1;
     }
-    makeShreddable(hero, kBodyPieces, level.z * kBodyPieceUnit);
-    addLooseBody(hero, solid(kBody, level.z, {hero->density, 0.9, 0.3}));
+    makeShreddable(hero, kElephantPieces, level.z * kElephantPieceUnit);
+    addLooseBody(hero, solid(kElephantBody, level.z, {hero->density, 0.9, 0.3}));
     return hero;
 }
 
