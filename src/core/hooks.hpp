@@ -8,6 +8,16 @@ namespace ronkoland {
 struct Hooks {
     /// Opens the title screen.
     std::function<void()> nimisetti = [] {};
+    /// Opens a menu page: 1 the chapters, 2 the levels.
+    std::function<void(int page)> valikkosetti = [](int) {};
+    /// Plays a story scene. While it is empty, the game goes straight on.
+    std::function<void(int scene)> juonisetti;
+    /// Runs a level's definition. A test puts a level of its own here.
+    std::function<void(int chapterNumber, int levelNumber)> chapter;
+    /// Builds the chosen level under its card, as a story scene's end does.
+    std::function<void()> aloitaLevel2;
+    /// Opens an instruction page, as the last story scene's end does.
+    std::function<void(int page, bool series, bool titleMode)> ohjeet;
 };
 
 inline Hooks hooks;

@@ -58,12 +58,16 @@ void loadSavedData() {
 }
 
 void chooseFont() {
-    const std::string& name = services().device.platformName;
-    logLine("{}", name);
-    settings.pelifontti = name == "Mac OS X" || name == "iPhone OS" ? "DoctorSoosBold" : "Pelifontti";
+    logLine("{}", services().device.platformName);
+    settings.pelifontti = isApplePlatform() ? "DoctorSoosBold" : "Pelifontti";
 }
 
 } // namespace
+
+bool isApplePlatform() {
+    const std::string& name = services().device.platformName;
+    return name == "Mac OS X" || name == "iPhone OS";
+}
 
 void mainsetti() {
     forgetGame();

@@ -1,12 +1,18 @@
 #include "flow/wiring.hpp"
 
+#include "chapters/chapters.hpp"
 #include "core/hooks.hpp"
 #include "core/start_up.hpp"
+#include "flow/instructions/overlay.hpp"
+#include "flow/menut.hpp"
 
 namespace ronkoland {
 
 void startGame([[maybe_unused]] FirstScreen first) {
     hooks = {};
+    hooks.chapter = defineLevel;
+    hooks.aloitaLevel2 = aloitaLevel2;
+    hooks.ohjeet = ohjeet;
     mainsetti();
 }
 

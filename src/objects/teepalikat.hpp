@@ -15,6 +15,8 @@
 #include "objects/things/gravity_ball.hpp"
 #include "objects/things/portal.hpp"
 #include "objects/things/shelter.hpp"
+#include "objects/things/grave.hpp"
+#include "objects/things/portal.hpp"
 #include "objects/things/sign.hpp"
 #include "objects/things/slab.hpp"
 #include "objects/things/small_items.hpp"
