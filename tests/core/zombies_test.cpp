@@ -118,6 +118,15 @@ TEST_F(Zombies, BiteADollsTargetThroughIt) {
     EXPECT_FALSE(calf);
 }
 
+TEST_F(Zombies, KillASnakeByBitingItsBody) {
+    const Object head = teeKaarme(1, 5, 700, 400, 0, 1);
+    const Object segment = objectsOf(layers.maailmaoliot, "kaarmekroppa").at(2);
+    touch(zombieAt({100, 100}), segment);
+    EXPECT_TRUE(head->tuhottu);
+    EXPECT_FALSE(head->kaarmeaisti);
+    EXPECT_FALSE(segment && segment->jointti);
+}
+
 TEST_F(Zombies, ABiteComesToNothingIfEitherPartyGoes) {
     for (const bool zombieGoes : {false, true}) {
         const Object zombie = zombieAt({100, 100});
