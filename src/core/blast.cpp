@@ -62,15 +62,22 @@ Vec2 pushAway(Vec2 offset, double radius) {
     return {along(offset.x), along(offset.y)};
 }
 
-void detonate(Object stick) {
+void detonate(Object stick, Debris debris) {
     for (const Object piece : stick->stickPieces) {
         if (piece) {
             piece->body().setSensor(false);
             piece->setAlpha(1);
+            piece->palava = debris == Debris::Burnable;
         }
     }
     later(kMoment, [centre = stick->position(), size = stick->koko] { dynamiittiPum2(centre, size); });
     stick.remove();
+}
+
+void detonateAllDynamite() {
+    for (const Object stick : objectsOf(layers.maailmaoliot, "dynamiitti")) {
+        detonate(stick, Debris::Inert);
+    }
 }
 
 void dynamiittiPum2(Vec2 centre, double size) {

@@ -4,8 +4,13 @@
 
 namespace ronkoland {
 
+enum class Debris { Inert, Burnable };
+
 /// Removes a dynamite stick, leaving its pieces, and sets off its blast a moment later.
-void detonate(Object stick);
+void detonate(Object stick, Debris debris);
+
+/// Sets off every stick in the level, as a plunger and a countdown do.
+void detonateAllDynamite();
 
 /// Dynamite boom: breaks what is near and too weak, then pushes everything away. `size` is the stick's `koko`.
 void dynamiittiPum2(Vec2 centre, double size);

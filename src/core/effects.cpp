@@ -30,6 +30,12 @@ void defineBlood() {
 
 } // namespace
 
+void Effect::pour(const std::string& type, double perSecond, double scale, double delay) const {
+    emitter.attach({type, perSecond, kEndlessEmission, delay});
+    emitter.scale = scale;
+    emitter.start();
+}
+
 Effect newEffect(std::string_view kind, NodeHandle layer, Vec2 position, double rotation, bool looping) {
     if (!game.ilmastoTimer) {
         game.ilmastoTimer = every(kUpdateTime, [] { particles().update(); });
@@ -146,7 +152,7 @@ void teeVerta(Object object, double length) {
     blood.emitter.start();
 
     later(kBloodEmitterLife, [object, name = blood.name] {
-        if (!isPlaying()) {
+        if (!isPlayingOrResuming()) {
             return;
         }
         particles().deleteEmitter(name);

@@ -13,6 +13,9 @@ inline constexpr double kBleedTime = 3000;
 
 /// A new emitter, to be given its emissions and started at once.
 struct Effect {
+    /// Starts it on one type, without end.
+    void pour(const std::string& type, double perSecond, double scale = 1, double delay = 0) const;
+
     std::string name;
     Object object;
     Emitter& emitter;

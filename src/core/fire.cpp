@@ -16,6 +16,9 @@ constexpr int kFuelPerTick = 20;
 constexpr int kBurntOut = 60;
 constexpr int kLeastEndless = 90000;
 constexpr int kFuseEnd = 230;
+constexpr std::string_view kFireName = "tuli";
+
+bool hasCaughtFire(Object object) { return object->emitterinimi.starts_with(kFireName); }
 
 void scorchWeb(Object web) {
     if (web->alpha() > 0.1) {
@@ -36,12 +39,7 @@ void burnDown(Object object) {
     const int fuel = *object->paloaika -= kFuelPerTick;
     object->setTint(Color::grey(fuel));
     if (object->myName == "dynamiitti" && fuel < kFuseEnd) {
-        for (const Object piece : object->stickPieces) {
-            if (piece) {
-                piece->palava = true;
-            }
-        }
-        detonate(object);
+        detonate(object, Debris::Burnable);
     } else if (object->myName == "taustaseitti") {
         scorchWeb(object);
     } else if (object->satkii) {
@@ -80,7 +78,8 @@ void startBurning(Object object, const std::string& emitterName) {
     object->paloaika = object->paloaika.value_or(kFreshFuel);
     const auto tick = std::make_shared<Timer>();
     *tick = repeat(kBurnTickTime, [=] {
-        if (isPlaying() && !keepBurning(object)) {
+        // With the physics paused, jerks would pile up and a blast would touch nothing.
+        if (isPlaying() && physics().isRunning() && !keepBurning(object)) {
             tick->cancel();
             if (Emitter* emitter = particles().emitter(emitterName)) {
                 emitter->stop();
@@ -106,7 +105,7 @@ void sytytys(Object source, Object object) {
         object->kumpi = source->kumpi;
     }
     later(kSpreadDelay, {object}, [object] {
-        if (isPlaying()) {
+        if (isPlayingOrResuming()) {
             object->setRule(onTuliCollision);
         }
     });
@@ -114,7 +113,7 @@ void sytytys(Object source, Object object) {
     if (object->voodoonukke && object->voodookohde) {
         later(kSpreadDelay, [source, pushing = object->voodootimer, target = object->voodookohde] {
             pushing.cancel();
-            if (target) {
+            if (target && !hasCaughtFire(target)) {
                 sytytys(source, target);
             }
         });
@@ -125,7 +124,7 @@ void sytytys(Object source, Object object) {
 
 void teeTuli(Object object, double rotation, double scale, bool burn, Vec2 offset) {
     teeTuliPartikkelit();
-    const Effect fire = newEffect("tuli", layers.ilmastoGroup, object->position() + offset, rotation);
+    const Effect fire = newEffect(kFireName, layers.ilmastoGroup, object->position() + offset, rotation);
     if (burn) {
         weldEffect(fire, object, object->position());
         startBurning(object, fire.name);

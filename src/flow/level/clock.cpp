@@ -53,12 +53,6 @@ void showSeconds(int seconds, Color color) {
     digits->setTint(color);
 }
 
-void detonateAllDynamite() {
-    for (const Object stick : objectsOf(layers.maailmaoliot, "dynamiitti")) {
-        detonate(stick);
-    }
-}
-
 void showGoal() {
     if (level.maali) {
         level.maali->setAlpha(1);
