@@ -7,6 +7,7 @@
 #include "core/goal.hpp"
 #include "core/state.hpp"
 #include "core/steering.hpp"
+#include "core/zombies.hpp"
 #include "flow/instructions/overlay.hpp"
 #include "flow/level/clock.hpp"
 #include "flow/level/info_card.hpp"
@@ -41,6 +42,9 @@ void readyMatch() {
 void startTimers() {
     repeat(2000, loppuukoPeli);
     repeat(1000, levelClockTick);
+    if (level.onZombeja) {
+        repeat(kZombieHopTime, liikutaZombeja);
+    }
     if (level.tuuleeko) {
         repeat(1000, windTick);
     }
