@@ -1,19 +1,23 @@
 #include "objects/things/item.hpp"
 
-#include "core/state.hpp"
-
 namespace ronkoland {
 
+Object newProp(Look look, Vec2 position, double rotation, Scale pictureScale, const PropTags& tags) {
+    const Object prop = newObject(layers.maailmaoliot, std::move(look), position, pictureScale);
+    prop->setRotation(rotation);
+    prop->myName = tags.myName;
+    prop->tyyppi = tags.tyyppi;
+    prop->skaala = tags.skaala;
+    prop->density = tags.density;
+    prop->lujuus = tags.lujuus;
+    prop->maali = building.maaliksi;
+    prop->palasiksi = BreakMode::Never;
+    return prop;
+}
+
 Object newItem(Name name, std::string picture, Vec2 position, double rotation, double scale, double pictureScale) {
-    const Object item =
-        newObject(layers.maailmaoliot, Image(std::move(picture)), position, pictureScale * level.z * scale);
-    item->setRotation(rotation);
-    item->myName = name;
-    item->tyyppi = Tyyppi::Esine;
-    item->maali = building.maaliksi;
-    item->palasiksi = BreakMode::Never;
-    item->skaala = scale;
-    return item;
+    return newProp(Image(std::move(picture)), position, rotation, pictureScale * level.z * scale,
+                   {name, Tyyppi::Esine, scale});
 }
 
 } // namespace ronkoland
