@@ -12,6 +12,8 @@ inline constexpr std::array kLevelNumbers{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12,
 /// The numbers of the chapters that have levels.
 std::vector<int> chapterNumbers();
 
+bool levelExists(int chapterNumber, int levelNumber);
+
 /// Runs a level's definition, which sets `level` and builds its objects. For a level that does not
 /// exist it builds nothing, so there is no hero afterwards.
 void defineLevel(int chapterNumber, int levelNumber);

@@ -1,0 +1,81 @@
+#include "harness/hand.hpp"
+
+#include <algorithm>
+
+#include "core/state.hpp"
+
+namespace ronkoland {
+namespace {
+
+constexpr Rect kReachable{{2, 2}, {1296, 796}};
+constexpr double kNoTapReach = 25;
+
+// How the game turns a drag into a push, as a player learns it.
+constexpr double kVelocityGain = 1.7;
+constexpr double kImpulseGain = 0.6;
+
+constexpr double kResponse = 3.2;     // The share of a velocity error that is made up per second.
+constexpr double kTrimRate = 1.6;     // Likewise for an error that stays.
+constexpr double kTrimKept = 0.97;    // Per decision.
+constexpr double kSwingDamping = 0.5; // The share of the body's own swing that is taken out per decision.
+constexpr double kMostSideways = 0.8; // In g.
+constexpr double kMostUp = 1.2;
+constexpr double kMostDown = 0.75; // Short of free fall, so that the load keeps hanging.
+
+Vec2 limited(Vec2 vector, double length) { return vector.length() > length ? vector * (length / vector.length()) : vector; }
+
+} // namespace
+
+/// Low on the screen, as the player holds it, which leaves room to pull a heavy load up.
+Vec2 Hand::home(Vec2 down) const {
+    const double x = kCentre.x + down.x * 250;
+    const double inOwnHalf = _player == 1 ? std::min(x, kCentre.x - 10) : std::max(x, kCentre.x + 10);
+    return {game.tuplapeli ? inOwnHalf : x, kCentre.y + down.y * 270};
+}
+
+Vec2 Hand::dragFor(const FlightBody& flyer, Vec2 acceleration) const {
+    const Body& body = flyer.hero->body();
+    const Vec2 momentum = (acceleration - flyer.fall) * (flyer.mass * kDecisionTime) -
+                          (body.velocity() - flyer.velocity) * (body.mass() * kSwingDamping);
+    if (flyer.hero->ohjaus > 0) {
+        return momentum / (kImpulseGain * physics().scale());
+    }
+    return (momentum * (2 / body.mass()) + body.velocity()) / kVelocityGain;
+}
+
+void Hand::steer(const FlightBody& flyer, Vec2 velocity) {
+    if (!_isDown) {
+        _isDown = true;
+        _start = home(flyer.down);
+        touches().post(_player, TouchPhase::Began, _start);
+    }
+    // The flyer is seen just before a push, when it has fallen fastest.
+    const Vec2 error = velocity - (flyer.velocity - flyer.fall * (kDecisionTime / 2));
+    const double g = 9.8 * physics().scale();
+    _trim = limited(_trim * kTrimKept + limited(error, g / 4) * (kTrimRate * kDecisionTime), 1.5 * g);
+
+    const Vec2 wanted = error * kResponse;
+    const double downward = dot(wanted, flyer.down);
+    const Vec2 acceleration = limited(wanted - flyer.down * downward, kMostSideways * g) +
+                              flyer.down * std::clamp(downward, -kMostUp * g, kMostDown * g);
+    _position = kReachable.clamp(_start + dragFor(flyer, acceleration + _trim));
+    touches().post(_player, TouchPhase::Moved, _position);
+}
+
+void Hand::lift() {
+    if (_isDown) {
+        const bool wouldTap = distance(_position, _start) < 2 * kNoTapReach;
+        touches().post(_player, TouchPhase::Ended, wouldTap ? _start + Vec2{kNoTapReach, 0} : _position);
+    }
+    _isDown = false;
+    _trim = {};
+}
+
+void Hand::tap() {
+    lift();
+    const Vec2 spot = home({});
+    touches().post(_player, TouchPhase::Began, spot);
+    touches().post(_player, TouchPhase::Ended, spot);
+}
+
+} // namespace ronkoland

@@ -1,0 +1,170 @@
+#include "harness/pilot.hpp"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/trunk.hpp"
+
+// How the pilot gets from one place to another. What it does there is in pilot_tasks.cpp.
+
+namespace ronkoland {
+namespace {
+
+constexpr double kWayLifetime = 500; // ms
+constexpr double kClosingRate = 1.8; // The share of the last stretch that is covered per second.
+constexpr double kBraking = 0.3;     // In g.
+
+/// The size of the hero against the distances that the pilot judges by.
+double heroSize() { return 0.4 + 0.6 * level.z; }
+
+/// The speed from which it can still slow down to `endSpeed` over the distance.
+double approachSpeed(double distanceLeft, double endSpeed = 0) {
+    return std::sqrt(endSpeed * endSpeed + 2 * kBraking * 9.8 * physics().scale() * distanceLeft);
+}
+
+Vec2 towards(Vec2 offset, double speed) { return offset.length() > 0 ? offset * (speed / offset.length()) : Vec2{}; }
+
+} // namespace
+
+Object Pilot::held() const { return heldObject(_player); }
+
+Vec2 Pilot::position() const { return hero() ? FlightBody(hero()).position(carriedPart()) : Vec2{}; }
+
+FlightBody Pilot::flyer() {
+    // A hero that is gone, into the goal or otherwise, has nothing left to do but wait for the end.
+    while (!hero() || hero()->maaliin) {
+        _hand.lift();
+        _claimed = {};
+        _boundForGoal = false;
+        _nextDecision();
+    }
+    return FlightBody(hero());
+}
+
+void Pilot::begin(std::string activity) {
+    _activity = std::move(activity);
+    _way.clear();
+    if (onActivity) {
+        onActivity(_activity);
+    }
+}
+
+double Pilot::cruiseSpeed() const { return (110 + 170 * level.z) * _pace; }
+
+void Pilot::steer(Vec2 velocity) {
+    const FlightBody body = flyer();
+    const bool holdsByAccident = body.load && !(_meantToHold && body.includes(_meantToHold));
+    // A grip outlasts a load that was destroyed in it, and has to be let go of all the same.
+    const bool holdsNothing = !body.load && hero()->karsapaa && hero()->karsapaa->kines == Grip::Holding;
+    if (holdsByAccident || holdsNothing) {
+        _hand.tap();
+    } else {
+        _hand.steer(body, velocity);
+    }
+    _nextDecision();
+}
+
+void Pilot::steerStraight(Part part, Vec2 point, double speed) {
+    const FlightBody body = flyer();
+    const Vec2 offset = body.centreFor(part, point) - body.centre;
+    steer(towards(offset, std::min({speed, approachSpeed(offset.length()), offset.length() * kClosingRate})));
+}
+
+double Pilot::headFor(Part part, Vec2 point, bool stopThere) {
+    const FlightBody body = flyer();
+    const Vec2 destination = body.centreFor(part, point);
+    if (_way.empty() || now() - _wayFoundAt >= kWayLifetime || distance(_way.back().centre, destination) > 40) {
+        std::vector<Object> ignored = _claimed ? assemblyOf(_claimed) : std::vector<Object>();
+        for (const Target& target : _disregarded) {
+            const std::vector<Object> more = all(target);
+            ignored.insert(ignored.end(), more.begin(), more.end());
+        }
+        _way = findWay(body, destination, ignored);
+        _wayFoundAt = now();
+    }
+    _way.back().centre = destination;
+    const auto isNearer = [&](const Waypoint& a, const Waypoint& b) {
+        return distance(a.centre, body.centre) < distance(b.centre, body.centre);
+    };
+    _way.erase(_way.begin(), std::min_element(_way.begin(), _way.end(), isNearer));
+
+    // Aim a little ahead, and be slow enough for every narrow place, bend and stop that is coming.
+    const double lookAhead = 22 + 0.28 * body.velocity.length();
+    Vec2 aim = destination;
+    Vec2 previous = body.centre;
+    double along = 0;
+    double speed = cruiseSpeed();
+    for (const auto& [centre, clearance] : _way) {
+        const bool isFirstBeyond = along < lookAhead;
+        along += distance(std::exchange(previous, centre), centre);
+        aim = isFirstBeyond ? centre : aim;
+        const double roomy = std::clamp(0.4 + clearance / (70 * heroSize()), 0.4, 1.0);
+        const Vec2 heading = towards(aim - body.centre, 1);
+        const double straight = along > lookAhead ? std::max(dot(heading, towards(centre - aim, 1)), 0.0) : 1;
+        const double allowed = cruiseSpeed() * std::min(roomy, centre == aim ? 1 : 0.4 + 0.6 * straight * straight);
+        speed = std::min(speed, approachSpeed(std::max(along - lookAhead, 0.0), allowed));
+    }
+    if (stopThere) {
+        speed = std::min({speed, approachSpeed(along), along * kClosingRate});
+    }
+    steer(towards(aim - body.centre, speed));
+    return distance(body.centre, destination);
+}
+
+void Pilot::passVia(const Points& points, const Condition& goOn) {
+    for (const Vec2 point : points) {
+        while (goOn() && headFor(point, false) > 40 * heroSize()) {
+        }
+    }
+}
+
+void Pilot::flyVia(const Points& points) {
+    for (const Vec2 point : points) {
+        begin(fmt::format("flying via {:.0f}, {:.0f}", point.x, point.y));
+        passVia({point}, [] { return true; });
+    }
+}
+
+void Pilot::flyTo(Vec2 point) {
+    begin(fmt::format("flying to {:.0f}, {:.0f}", point.x, point.y));
+    while (headFor(point) > 18 * heroSize() || flyer().velocity.length() > 60 * heroSize()) {
+    }
+}
+
+void Pilot::flyStraight(Vec2 point, double mostMs) {
+    begin(fmt::format("flying straight to {:.0f}, {:.0f}", point.x, point.y));
+    for (const double end = now() + mostMs; now() < end;) {
+        const FlightBody body = flyer();
+        const Vec2 offset = body.centreFor(carriedPart(), point) - body.centre;
+        if (offset.length() < 20 * heroSize()) {
+            return;
+        }
+        steer(towards(offset, cruiseSpeed()));
+    }
+}
+
+void Pilot::hover(double ms) {
+    waitUntil([end = now() + ms] { return now() >= end; });
+}
+
+void Pilot::waitUntil(const Condition& condition) {
+    begin("waiting");
+    for (const Vec2 spot = flyer().position(Part::Body); !condition();) {
+        steerStraight(Part::Body, spot, cruiseSpeed());
+    }
+}
+
+void Pilot::restUntil(const Condition& condition) {
+    begin("resting");
+    _hand.lift();
+    while (!condition()) {
+        _nextDecision();
+    }
+}
+
+void Pilot::push(Vec2 from, Vec2 to, double mostMs) {
+    flyTo(from);
+    flyStraight(to, mostMs);
+}
+
+} // namespace ronkoland

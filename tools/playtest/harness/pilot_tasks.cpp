@@ -1,0 +1,260 @@
+#include <algorithm>
+
+#include "harness/pilot.hpp"
+
+namespace ronkoland {
+namespace {
+
+constexpr double kPatience = 2500; // ms of pressing on a target before backing off for another try.
+
+bool isGoalOpen() { return level.maali && level.maali->vaihe == GoalPhase::Open; }
+
+bool isCargo(Object object) { return object && object->maali == Objective::Deliver; }
+
+Vec2 middleOf(Object object) { return object->body().type() == BodyType::Dynamic ? object->body().centreOfMass() : object->position(); }
+
+/// The goal feels only at its rim, so what is brought to it is stirred round a little.
+Vec2 stirredGoal() { return level.maali->position() + Vec2{14 * level.z, 0}.rotated(now() * -0.15); }
+
+} // namespace
+
+Target::Target(Object object)
+    : Target(object ? std::string(object->myName.text()) : "nothing", [object](Object other) { return other == object; }) {}
+
+Target::Target(Name name) : Target(std::string(name.text()), [name](Object other) { return other->myName == name; }) {}
+
+Target objective(Objective kind) {
+    return {"an objective", [kind](Object object) { return object->maali == kind && !object->norsu; }};
+}
+
+std::vector<Object> all(const Target& target) {
+    std::vector<Object> found;
+    for (const NodeHandle node : physics().bodies()) {
+        if (const Object object = node.as<GameObject>(); object && !object->maaliin && target.fits(object)) {
+            found.push_back(object);
+        }
+    }
+    return found;
+}
+
+Object nearest(const Target& target, Vec2 point) {
+    const std::vector<Object> found = all(target);
+    const auto best = std::min_element(found.begin(), found.end(), [&](Object a, Object b) {
+        return distance(a->position(), point) < distance(b->position(), point);
+    });
+    return best != found.end() ? *best : Object();
+}
+
+Object Pilot::find(const Target& target) const {
+    const Object taken = _partner != nullptr ? _partner->_claimed : Object();
+    return nearest({target.label, [&](Object object) { return object != taken && target.fits(object); }}, position());
+}
+
+Object Pilot::claim(const Target& target) { return _claimed = find(target); }
+
+bool Pilot::isTouching(Object target) {
+    for (const Object member : flyer().members) {
+        // With a load, it is the load that is to touch.
+        if ((held() && member->norsu) || (member->myName == "aisti")) {
+            continue;
+        }
+        for (const Fixture& fixture : member->body().fixtures()) {
+            std::vector<NodeHandle> near;
+            if (const auto* circle = std::get_if<Circle>(&fixture.shape)) {
+                near = physics().overlapping(Circle{circle->radius + 1, circle->centre});
+            } else {
+                near = physics().overlapping(std::get<Polygon>(fixture.shape));
+            }
+            if (std::find(near.begin(), near.end(), target) != near.end()) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+/// Lines up beside the target, closes in, and backs off to try again until it is done.
+void Pilot::approach(Object target, Vec2 side, const Condition& done) {
+    const auto goesOn = [&] { return target && !target->maaliin && !done(); };
+    const auto canAct = [&] { return held() || (hero()->karsapaa && hero()->karsapaa->kines == Grip::Free); };
+    for (int attempt = 0; goesOn(); ++attempt) {
+        const auto direction = [&] {
+            // What can't be had from one side may be had from a little to either side of it.
+            const double swing = attempt % 3 == 0 ? 0 : attempt % 3 == 1 ? 25 : -25;
+            return (side == Vec2{} ? -flyer().down : side / side.length()).rotated(swing);
+        };
+        const double slack = 16 + 14 * level.z;
+        for (double nearSince = now(); goesOn();) {
+            const double room = flyer().loadRadius + 22 + 22 * level.z;
+            const Vec2 middle = middleOf(target) + target->body().velocity() * 0.5;
+            const Vec2 beside = middle + direction() * (reachOf(target, middleOf(target), direction()) + room);
+            const double gap = headFor(beside);
+            nearSince = gap < 4 * slack ? nearSince : now();
+            if (flyer().hero && canAct() && (gap < slack || now() - nearSince > kPatience)) {
+                break;
+            }
+        }
+        for (const double end = now() + kPatience; goesOn() && now() < end && flyer().hero && canAct();) {
+            const Vec2 offset = middleOf(target) - position();
+            steer(target->body().velocity() + offset * (0.45 * cruiseSpeed() / std::max(offset.length(), 20.0)));
+        }
+    }
+}
+
+void Pilot::grab(const Target& target, Vec2 side) {
+    const auto holdsIt = [&] { return held() && flyer().includes(_claimed); };
+    if (held() && target.fits(held())) {
+        _claimed = _meantToHold = held();
+        return;
+    }
+    while (const Object object = claim(target)) {
+        begin(fmt::format("grabbing {} at {:.0f}, {:.0f}", object->myName.text(), object->x(), object->y()));
+        _meantToHold = object;
+        // Another that fits just as well will do, should the trunk meet that first.
+        approach(object, side, [&] {
+            if (held() && target.fits(held())) {
+                _claimed = _meantToHold = held();
+            }
+            return holdsIt() || held() == object || !target.fits(object);
+        });
+        if (held() && (holdsIt() || held() == object)) {
+            return;
+        }
+    }
+}
+
+void Pilot::release() {
+    begin("letting go");
+    _claimed = _meantToHold = {};
+    while (held()) {
+        steer({});
+    }
+}
+
+void Pilot::dropAt(Vec2 point) {
+    flyTo(point);
+    const auto isStill = [&] { return !held() || held()->body().velocity().length() < 45 * level.z; };
+    for (const double end = now() + kPatience; now() < end && !isStill();) {
+        steerStraight(carriedPart(), point, cruiseSpeed());
+    }
+    release();
+}
+
+void Pilot::throwAt(Vec2 point) {
+    begin(fmt::format("throwing at {:.0f}, {:.0f}", point.x, point.y));
+    while (held()) {
+        const FlightBody body = flyer();
+        const Vec2 offset = point - body.loadCentre;
+        const Vec2 across = offset - body.down * dot(offset, body.down);
+        const Vec2 velocity = body.load->body().velocity();
+        const double g = physics().gravity().length() * physics().scale();
+        const double sinking = dot(velocity, body.down);
+        const double fallTime = (std::sqrt(std::max(sinking * sinking + 2 * g * dot(offset, body.down), 0.0)) - sinking) / g;
+        if (dot(velocity, across) * (fallTime + kDecisionTime / 2) >= dot(across, across)) {
+            break;
+        }
+        steer(across * (1.3 * cruiseSpeed() / across.length()));
+    }
+    release();
+}
+
+/// Two loads swinging at the goal together only knock each other away.
+bool Pilot::mustQueueForGoal() {
+    if (_partner == nullptr || !_partner->_boundForGoal || !_partner->hero()) {
+        return false;
+    }
+    const double mine = distance(position(), level.maali->position());
+    const double theirs = distance(_partner->position(), level.maali->position());
+    return mine < 120 + 200 * level.z && theirs < mine;
+}
+
+void Pilot::deliver(const Points& via) {
+    const Object cargo = _claimed ? _claimed : held();
+    const auto isCarrying = [&] { return isCargo(cargo) && held() && flyer().includes(cargo); };
+    for (bool isFirstTry = true; isCargo(cargo); isFirstTry = false) {
+        if (!isCarrying()) {
+            grab(cargo);
+            if (!isCarrying()) {
+                break;
+            }
+        }
+        begin(fmt::format("delivering {}", cargo->myName.text()));
+        passVia(isFirstTry ? via : Points(), isCarrying);
+        _boundForGoal = true;
+        while (isCarrying()) {
+            if (mustQueueForGoal()) {
+                steer({});
+            } else {
+                // It is the objective itself that must touch, which need not be the load's middle.
+                headFor(Part::Load, stirredGoal() + (flyer().loadCentre - middleOf(cargo)) * 0.5, true);
+            }
+        }
+        _boundForGoal = false;
+    }
+    _claimed = _meantToHold = {};
+}
+
+void Pilot::fetch(const Target& target, const Points& via) {
+    grab(target);
+    deliver(via);
+}
+
+void Pilot::fetchAll(const Target& target, const Points& via) {
+    const Target cargo{target.label, [&](Object object) { return isCargo(object) && target.fits(object); }};
+    while (!isGoalOpen() && find(cargo)) {
+        fetch(cargo, via);
+    }
+}
+
+void Pilot::eat(const Target& target, Vec2 side) {
+    _meantToHold = {};
+    if (const Object food = claim(target)) {
+        begin(fmt::format("eating {} at {:.0f}, {:.0f}", food->myName.text(), food->x(), food->y()));
+        approach(food, side, [] { return false; });
+    }
+    _claimed = {};
+}
+
+void Pilot::eatAll(const Target& target) {
+    while (find(target)) {
+        eat(target);
+    }
+}
+
+void Pilot::holdAgainst(const Target& target, const Condition& done, Vec2 side) {
+    const Object carried = _claimed;
+    const bool wasCarrying = bool{held()};
+    if (const Object object = claim(target)) {
+        begin(fmt::format("pressing on {} at {:.0f}, {:.0f}", object->myName.text(), object->x(), object->y()));
+        approach(object, side, [&] { return done() || (wasCarrying && !held()); });
+    }
+    _claimed = carried;
+}
+
+void Pilot::touch(const Target& target, Vec2 side) {
+    if (const Object object = find(target)) {
+        holdAgainst(object, [&] { return isTouching(object); }, side);
+    }
+}
+
+void Pilot::enterGoal(const Points& via) {
+    _claimed = _meantToHold = {};
+    flyVia(via);
+    if (!isGoalOpen()) {
+        // Out of the way of whoever is still to deliver.
+        const Vec2 away = position() - level.maali->position();
+        const double room = 150 + 200 * level.z;
+        const Rect inView{{100, 140}, {1080, 520}};
+        const Vec2 spot = away.length() < room ? inView.clamp(level.maali->position() - flyer().down * room) : position();
+        begin("waiting for the goal to open");
+        while (!isGoalOpen()) {
+            headFor(spot);
+        }
+    }
+    begin("entering the goal");
+    while (true) {
+        headFor(Part::Body, stirredGoal(), true);
+    }
+}
+
+} // namespace ronkoland

@@ -1,0 +1,151 @@
+#include <CLI/CLI.hpp>
+
+#include "core/texts.hpp"
+#include "harness/trials.hpp"
+#include "shot.hpp"
+
+namespace {
+
+using namespace ronkoland;
+
+/// What the commands that try levels share.
+struct TrialOptions {
+    std::string levels;
+    std::uint64_t seed = 1;
+    std::uint64_t seedCount = 1;
+    FlightOptions flight;
+};
+
+using Trial = std::function<Verdict(HeadlessGame&, LevelId)>;
+
+/// Tries each of the levels that `applies` to in a fresh game, with a line for each. True if all passed.
+bool tryEach(const TrialOptions& options, const std::function<bool(LevelId)>& applies, const Trial& trial) {
+    int tried = 0;
+    int passed = 0;
+    for (const LevelId id : levelsNamed(options.levels)) {
+        for (std::uint64_t seed = options.seed; seed < options.seed + options.seedCount && applies(id); ++seed) {
+            HeadlessGame app({.seed = seed, .title = false});
+            const Verdict verdict = trial(app, id);
+            fmt::print("{} {}{}\n", id.text(), verdict.text, options.seedCount > 1 ? fmt::format(" (seed {})", seed) : "");
+            std::fflush(stdout);
+            ++tried;
+            passed += verdict.passed && assets().faults().empty() ? 1 : 0;
+        }
+    }
+    if (tried == 0) {
+        logError("{} names no level that this command is for", options.levels);
+    }
+    return tried > 0 && passed == tried;
+}
+
+bool printDescription(const std::string& levels) {
+    const std::vector<LevelId> ids = levelsNamed(levels);
+    if (ids.size() != 1) {
+        logError("{} is not one level", levels);
+        return false;
+    }
+    const HeadlessGame app({.title = false});
+    const auto [aika, aika2, z, okulma, tavoite, plaani, counts] = describe(ids.front());
+    fmt::print("aika={}\naika2={}\nz={}\nokulma={}\ntavoite={}\nplaani={}\n", aika, aika2, z, okulma, tavoite, plaani);
+    for (const auto& [name, count] : counts) {
+        fmt::print("count.{}={}\n", name, count);
+    }
+    return true;
+}
+
+bool idle(const TrialOptions& options) {
+    return tryEach(
+        options, [](LevelId) { return true; },
+        [&](HeadlessGame& app, LevelId id) { return tryIdle(app, id, options.flight.players); });
+}
+
+bool fly(const TrialOptions& options) {
+    return tryEach(
+        options, [](LevelId id) { return !id.isMatch(); },
+        [&](HeadlessGame& app, LevelId id) { return tryFlight(app, id, options.flight); });
+}
+
+bool match(TrialOptions options) {
+    bool passed = true;
+    options.flight.players = 2;
+    for (const int winner : {1, 2}) {
+        options.flight.winner = winner;
+        passed &= tryEach(options, &LevelId::isMatch,
+                          [&](HeadlessGame& app, LevelId id) { return tryMatch(app, id, options.flight); });
+    }
+    return passed;
+}
+
+CLI::App* addTrial(CLI::App& app, const char* name, const char* help, TrialOptions& options) {
+    CLI::App* command = app.add_subcommand(name, help);
+    command->add_option("LEVELS", options.levels, "A level (3-7), a chapter (3) or all")->required();
+    command->add_option("--seed", options.seed, "The first seed");
+    command->add_option("--seeds", options.seedCount, "How many seeds to try");
+    return command;
+}
+
+void addWatching(CLI::App* command, FlightOptions& options) {
+    command->add_option("--film", options.filmFolder, "Save a frame a second, and the way flown, in this folder");
+    command->add_flag("--narrate", options.narrate, "Print what the pilots set about");
+}
+
+void addPlayers(CLI::App* command, int& players) { command->add_option("--players", players)->check(CLI::Range(1, 2)); }
+
+CLI::App* addShot(CLI::App& app, ShotOptions& options) {
+    std::map<std::string, Language> languages;
+    for (const Language each : {Language::English, Language::Finnish, Language::Svenska, Language::German, Language::French}) {
+        languages.emplace(languageName(each), each);
+    }
+    CLI::App* command = app.add_subcommand("shot", "Save a picture");
+    command->add_option("WHAT", options.what, "3-7, scene-10, title, chapters, levels-3, settings or credits")->required();
+    command->add_option("PNG", options.path)->required();
+    command->add_option("--at", options.at, "Seconds into it");
+    command->add_flag("--outlines", options.outlines, "Draw the bodies' outlines");
+    command->add_flag("--grid", options.grid, "Draw a line every 100 units");
+    command->add_option("--language", options.language)->transform(CLI::CheckedTransformer(languages));
+    command->add_option("--width", options.width, "In pixels")->check(CLI::Range(100, 4000));
+    command->add_option("--height", options.height, "In pixels")->check(CLI::Range(100, 4000));
+    addPlayers(command, options.players);
+    return command;
+}
+
+int run(int argc, char** argv) {
+    CLI::App app("Runs the real game headless, to look at its levels and prove that they can be won.", "playtest");
+    app.require_subcommand(1);
+    TrialOptions trial;
+    ShotOptions shot;
+    bool passed = false;
+
+    CLI::App* command = app.add_subcommand("describe", "Print a level's settings and count its objects");
+    command->add_option("LEVEL", trial.levels)->required();
+    command->callback([&] { passed = printDescription(trial.levels); });
+
+    addShot(app, shot)->callback([&] { passed = takeShot(shot); });
+
+    command = addTrial(app, "idle", "Check that nothing happens by itself at the start", trial);
+    addPlayers(command, trial.flight.players);
+    command->callback([&] { passed = idle(trial); });
+
+    command = addTrial(app, "fly", "Let the pilot play the story levels", trial);
+    addPlayers(command, trial.flight.players);
+    addWatching(command, trial.flight);
+    command->callback([&] { passed = fly(trial); });
+
+    command = addTrial(app, "match", "Play the challenge levels, once with each player as the winner", trial);
+    addWatching(command, trial.flight);
+    command->callback([&] { passed = match(trial); });
+
+    CLI11_PARSE(app, argc, argv);
+    return passed ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& error) {
+        writeErrorLine(error.what());
+        return EXIT_FAILURE;
+    }
+}
