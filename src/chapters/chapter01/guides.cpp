@@ -1,5 +1,6 @@
 #include "chapters/chapter01/guides.hpp"
 
+#include "core/start_up.hpp"
 #include "core/texts.hpp"
 
 namespace ronkoland::chapter01 {
@@ -39,8 +40,7 @@ void makeGuide(Object guide, BodyType type, double alpha) {
 
 void showPauseHint() {
     // On Apple's systems the clock is at the top centre, in the black frame.
-    const std::string& platformName = services().device.platformName;
-    const bool inFrame = platformName == "Mac OS X" || platformName == "iPhone OS";
+    const bool inFrame = isApplePlatform();
     const NodeHandle layer = inFrame ? layers.letterbox : layers.pelitekstit;
     const Vec2 position = inFrame ? Vec2{800, -50} : Vec2{200, 50};
 

@@ -1,7 +1,7 @@
 #include "harness/screens.hpp"
 
 #include "core/texts.hpp"
-#include "flow/level_entry.hpp"
+#include "flow/menut.hpp"
 
 namespace ronkoland {
 namespace {
