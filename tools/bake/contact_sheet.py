@@ -31,6 +31,7 @@ def main():
     parser.add_argument("--columns", type=int, default=5)
     parser.add_argument("--width", type=int, default=1800, help="of the whole sheet, in pixels")
     parser.add_argument("--paper", default="#bfe3d0", help="the colour behind the pictures")
+    parser.add_argument("--upright", action="store_true", help="turn shots of turned levels as a player would")
     options = parser.parse_args()
     try:
         cells = gather(options.paths)
@@ -40,7 +41,7 @@ def main():
     side = options.width // options.columns
     thumbnails = []
     for label, file in cells:
-        image = Image.open(file).convert("RGBA")
+        image = Image.open(file).convert("RGBA").rotate(-90 if options.upright else 0, expand=True)
         image.thumbnail((side - 2 * MARGIN, side - 2 * MARGIN), Image.LANCZOS)
         thumbnails.append((label, image))
     row_height = max(image.height for _, image in thumbnails) + 2 * MARGIN + LABEL_HEIGHT
