@@ -13,7 +13,7 @@ struct Chapter {
     Definition find(int levelNumber) const;
 
     int number;
-    void (*preamble)(int levelNumber); ///< Sets the chapter's defaults, which a level may override.
+    void (*preamble)(int levelNumber);                   ///< Sets the chapter's defaults, which a level may override.
     std::array<Definition, kLevelNumbers.size()> levels; ///< In the order of kLevelNumbers.
 };
 

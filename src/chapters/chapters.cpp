@@ -12,7 +12,8 @@ constexpr std::array kChapters{
 };
 
 const Chapter* findChapter(int number) {
-    const auto* found = std::find_if(kChapters.begin(), kChapters.end(), [&](auto* each) { return each->number == number; });
+    const auto* found =
+        std::find_if(kChapters.begin(), kChapters.end(), [&](auto* each) { return each->number == number; });
     return found != kChapters.end() ? *found : nullptr;
 }
 

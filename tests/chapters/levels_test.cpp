@@ -82,9 +82,10 @@ TEST_F(PilotCheck, ReportsAWalledOffGoalAsLost) {
 
 ChapterFacts::ChapterFacts(int chapter, const std::vector<Facts>& levels) {
     for (const Facts& facts : levels) {
-        testing::RegisterTest(fmt::format("Chapter{}", chapter).c_str(), fmt::format("Level{}", facts.level).c_str(), nullptr,
-                              nullptr, __FILE__, __LINE__,
-                              [=]() -> LevelTest* { return new LevelTest({chapter, facts.level}, facts); });
+        testing::RegisterTest(fmt::format("Chapter{}", chapter).c_str(), fmt::format("Level{}", facts.level).c_str(),
+                              nullptr, nullptr, __FILE__, __LINE__, [=]() -> LevelTest* {
+                                  return new LevelTest({chapter, facts.level}, facts);
+                              });
     }
 }
 

@@ -26,7 +26,8 @@ bool tryEach(const TrialOptions& options, const std::function<bool(LevelId)>& ap
         for (std::uint64_t seed = options.seed; seed < options.seed + options.seedCount && applies(id); ++seed) {
             HeadlessGame app({.seed = seed, .title = false});
             const Verdict verdict = trial(app, id);
-            fmt::print("{} {}{}\n", id.text(), verdict.text, options.seedCount > 1 ? fmt::format(" (seed {})", seed) : "");
+            fmt::print("{} {}{}\n", id.text(), verdict.text,
+                       options.seedCount > 1 ? fmt::format(" (seed {})", seed) : "");
             std::fflush(stdout);
             ++tried;
             passed += verdict.passed && assets().faults().empty() ? 1 : 0;
@@ -93,11 +94,13 @@ void addPlayers(CLI::App* command, int& players) { command->add_option("--player
 
 CLI::App* addShot(CLI::App& app, ShotOptions& options) {
     std::map<std::string, Language> languages;
-    for (const Language each : {Language::English, Language::Finnish, Language::Svenska, Language::German, Language::French}) {
+    for (const Language each :
+         {Language::English, Language::Finnish, Language::Svenska, Language::German, Language::French}) {
         languages.emplace(languageName(each), each);
     }
     CLI::App* command = app.add_subcommand("shot", "Save a picture");
-    command->add_option("WHAT", options.what, "3-7, scene-10, title, chapters, levels-3, settings or credits")->required();
+    command->add_option("WHAT", options.what, "3-7, scene-10, title, chapters, levels-3, settings or credits")
+        ->required();
     command->add_option("PNG", options.path)->required();
     command->add_option("--at", options.at, "Seconds into it");
     command->add_flag("--outlines", options.outlines, "Draw the bodies' outlines");

@@ -45,7 +45,8 @@ bool openLevel(HeadlessGame& app, LevelId id, const ShotOptions& options) {
 }
 
 bool open(HeadlessGame& app, const ShotOptions& options) {
-    if (const std::vector<LevelId> ids = levelsNamed(options.what); !ids.empty() && ids.front().text() == options.what) {
+    if (const std::vector<LevelId> ids = levelsNamed(options.what);
+        !ids.empty() && ids.front().text() == options.what) {
         return openLevel(app, ids.front(), options);
     }
     const std::string_view what = options.what;

@@ -9,11 +9,12 @@ void level3() {
     setUp({.aika = 60, .aika2 = 50, .z = 1});
     teeReunat(true, false, false, false);
 
-    teePuu(4, 1, 20, 400, 0, 1.1, 1);
+    teePuu(4, 1, 1285, 330, 0, 0.8, -1);
     teeMaata(3, 1, 800, 815, 0, 1.7, 0);
     teeMaata(1, 1, 220, 775, 0, 1.9, 0);
     teeMaata(4, 1, 1190, 725, 0, 2.4, 1);
-    teeMaata(1, 2, 830, 10, 0, 1.3, 2);
+    teeMaata(1, 1, 830, 10, 0, 1.3, 2);
+    teePiikit(790, 118, 176, 1, true);
 
     objectives(Objective::Deliver, [] { teePaketti(1, 510, 632, 0, 1); });
 

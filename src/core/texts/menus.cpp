@@ -57,6 +57,7 @@ constexpr auto kRows = std::to_array<TextRow>({
     {65, {"Weather effects", "Säätehosteet", "Vädereffekter", "Wettereffekte", "Effets météo"}},
     {66, {"Menu animations", "Valikkoanimaatiot", "Menyanimationer", "Menüanimationen", "Menus animés"}},
     {67, {"Options", "Valinnat", "Alternativ", "Optionen", "Options"}},
+    {72, {"Tap to pause", "Tauko tästä", "Tryck för paus", "Pause: hier tippen", "Pause : touche ici"}},
     {69,
      {"The weather is turned off. Turn it on in the options to see this level at its wildest.",
       "Sää on kytketty pois. Kytke se päälle valinnoista, niin näet tason hurjimmillaan.",

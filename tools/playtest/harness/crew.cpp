@@ -8,7 +8,8 @@ namespace ronkoland {
 
 class Crew::Seat {
 public:
-    Seat(int player, Route route) : pilot(player, [this] { handBack(); }), _thread([this, route = std::move(route)] { fly(route); }) {}
+    Seat(int player, Route route)
+        : pilot(player, [this] { handBack(); }), _thread([this, route = std::move(route)] { fly(route); }) {}
 
     ~Seat() {
         _isOver = true;

@@ -22,7 +22,9 @@ constexpr double kMostSideways = 0.8; // In g.
 constexpr double kMostUp = 1.2;
 constexpr double kMostDown = 0.75; // Short of free fall, so that the load keeps hanging.
 
-Vec2 limited(Vec2 vector, double length) { return vector.length() > length ? vector * (length / vector.length()) : vector; }
+Vec2 limited(Vec2 vector, double length) {
+    return vector.length() > length ? vector * (length / vector.length()) : vector;
+}
 
 } // namespace
 

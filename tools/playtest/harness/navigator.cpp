@@ -49,7 +49,8 @@ public:
         const Rect bounds = circle != nullptr ? Rect::around(circle->centre, Vec2{2, 2} * circle->radius)
                                               : Rect::enclosing(std::get<Polygon>(fixture.shape));
         for (int row = rowAt(bounds.topLeft.y - kCell); row <= rowAt(bounds.bottomRight().y + kCell); ++row) {
-            for (int column = columnAt(bounds.topLeft.x - kCell); column <= columnAt(bounds.bottomRight().x + kCell); ++column) {
+            for (int column = columnAt(bounds.topLeft.x - kCell); column <= columnAt(bounds.bottomRight().x + kCell);
+                 ++column) {
                 const int cell = row * kColumns + column;
                 if (const double gap = _gaps[cell] > 0 ? gapTo(fixture, centreOf(cell)) : kFar; gap < kCell) {
                     _gaps[cell] = std::min(_gaps[cell], static_cast<float>(std::max(gap, 0.0)));
@@ -99,7 +100,8 @@ public:
     Map(const FlightBody& flyer, const std::vector<Object>& ignored) {
         for (const NodeHandle node : physics().bodies()) {
             const Object object = node.as<GameObject>();
-            if (object && !flyer.includes(object) && std::find(ignored.begin(), ignored.end(), object) == ignored.end()) {
+            if (object && !flyer.includes(object) &&
+                std::find(ignored.begin(), ignored.end(), object) == ignored.end()) {
                 mark(object);
             }
         }
@@ -180,8 +182,22 @@ private:
 /// A* over the cells. Gives them from the first to the last.
 std::vector<int> search(Map& map, int start, int end) {
     // Knight's moves as well, so that a way can run at more angles than eight.
-    constexpr std::array<Vec2, 16> kMoves{{{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1},
-                                           {2, 1}, {2, -1}, {-2, 1}, {-2, -1}, {1, 2}, {-1, 2}, {1, -2}, {-1, -2}}};
+    constexpr std::array<Vec2, 16> kMoves{{{1, 0},
+                                           {-1, 0},
+                                           {0, 1},
+                                           {0, -1},
+                                           {1, 1},
+                                           {1, -1},
+                                           {-1, 1},
+                                           {-1, -1},
+                                           {2, 1},
+                                           {2, -1},
+                                           {-2, 1},
+                                           {-2, -1},
+                                           {1, 2},
+                                           {-1, 2},
+                                           {1, -2},
+                                           {-1, -2}}};
     std::vector<double> spent(kCellCount, HUGE_VAL);
     std::vector<int> cameFrom(kCellCount, -1);
     std::vector<char> settled(kCellCount);
@@ -224,8 +240,8 @@ bool isDangerous(Object object) {
     constexpr std::array<Name, 9> kHazards{"piikit", "keihaspaa", "kirveentera", "sirkkeli",    "kroko",
                                            "hamy",   "lepakko",   "tuli",        "taustaseitti"};
     const bool isBurning = object->paloaika > 60 && !object->palava && object->body().onCollision;
-    return std::find(kHazards.begin(), kHazards.end(), object->myName) != kHazards.end() || object->onZombi || isBurning ||
-           (object->myName == "kaarmepaa" && !object->tuhottu);
+    return std::find(kHazards.begin(), kHazards.end(), object->myName) != kHazards.end() || object->onZombi ||
+           isBurning || (object->myName == "kaarmepaa" && !object->tuhottu);
 }
 
 std::vector<Waypoint> findWay(const FlightBody& flyer, Vec2 destination, const std::vector<Object>& ignored) {

@@ -20,7 +20,8 @@ struct Target {
     /// Any with this name.
     Target(Name name);
     Target(const char* name) : Target(Name::from(name)) {}
-    Target(std::string description, std::function<bool(Object)> test) : label(std::move(description)), fits(std::move(test)) {}
+    Target(std::string description, std::function<bool(Object)> test)
+        : label(std::move(description)), fits(std::move(test)) {}
 
     std::string label;
     std::function<bool(Object)> fits;
@@ -41,7 +42,8 @@ Object nearest(const Target& target, Vec2 point);
 class Pilot {
 public:
     /// `nextDecision` returns when a tenth of a second has been played.
-    Pilot(int player, std::function<void()> nextDecision) : _player(player), _hand(player), _nextDecision(std::move(nextDecision)) {}
+    Pilot(int player, std::function<void()> nextDecision)
+        : _player(player), _hand(player), _nextDecision(std::move(nextDecision)) {}
 
     // ---- Looking
     int player() const { return _player; }
@@ -132,8 +134,8 @@ private:
     double _pace = 1;
     std::vector<Target> _disregarded;
 
-    Object _claimed;           ///< What it is going for, which the partner leaves alone.
-    Object _meantToHold;       ///< Anything else in the trunk is an accident.
+    Object _claimed;     ///< What it is going for, which the partner leaves alone.
+    Object _meantToHold; ///< Anything else in the trunk is an accident.
     bool _boundForGoal = false;
     std::vector<Waypoint> _way;
     double _wayFoundAt = 0;

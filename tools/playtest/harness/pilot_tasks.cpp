@@ -11,7 +11,9 @@ bool isGoalOpen() { return level.maali && level.maali->vaihe == GoalPhase::Open;
 
 bool isCargo(Object object) { return object && object->maali == Objective::Deliver; }
 
-Vec2 middleOf(Object object) { return object->body().type() == BodyType::Dynamic ? object->body().centreOfMass() : object->position(); }
+Vec2 middleOf(Object object) {
+    return object->body().type() == BodyType::Dynamic ? object->body().centreOfMass() : object->position();
+}
 
 /// The goal feels only at its rim, so what is brought to it is stirred round a little.
 Vec2 stirredGoal() { return level.maali->position() + Vec2{14 * level.z, 0}.rotated(now() * -0.15); }
@@ -19,7 +21,8 @@ Vec2 stirredGoal() { return level.maali->position() + Vec2{14 * level.z, 0}.rota
 } // namespace
 
 Target::Target(Object object)
-    : Target(object ? std::string(object->myName.text()) : "nothing", [object](Object other) { return other == object; }) {}
+    : Target(object ? std::string(object->myName.text()) : "nothing",
+             [object](Object other) { return other == object; }) {}
 
 Target::Target(Name name) : Target(std::string(name.text()), [name](Object other) { return other->myName == name; }) {}
 
@@ -149,7 +152,8 @@ void Pilot::throwAt(Vec2 point) {
         const Vec2 velocity = body.load->body().velocity();
         const double g = physics().gravity().length() * physics().scale();
         const double sinking = dot(velocity, body.down);
-        const double fallTime = (std::sqrt(std::max(sinking * sinking + 2 * g * dot(offset, body.down), 0.0)) - sinking) / g;
+        const double fallTime =
+            (std::sqrt(std::max(sinking * sinking + 2 * g * dot(offset, body.down), 0.0)) - sinking) / g;
         if (dot(velocity, across) * (fallTime + kDecisionTime / 2) >= dot(across, across)) {
             break;
         }
@@ -233,7 +237,8 @@ void Pilot::holdAgainst(const Target& target, const Condition& done, Vec2 side) 
 
 void Pilot::touch(const Target& target, Vec2 side) {
     if (const Object object = find(target)) {
-        holdAgainst(object, [&] { return isTouching(object); }, side);
+        holdAgainst(
+            object, [&] { return isTouching(object); }, side);
     }
 }
 
@@ -245,7 +250,8 @@ void Pilot::enterGoal(const Points& via) {
         const Vec2 away = position() - level.maali->position();
         const double room = 150 + 200 * level.z;
         const Rect inView{{100, 140}, {1080, 520}};
-        const Vec2 spot = away.length() < room ? inView.clamp(level.maali->position() - flyer().down * room) : position();
+        const Vec2 spot =
+            away.length() < room ? inView.clamp(level.maali->position() - flyer().down * room) : position();
         begin("waiting for the goal to open");
         while (!isGoalOpen()) {
             headFor(spot);

@@ -17,7 +17,8 @@ std::vector<LevelId> levelsNamed(const std::string& words) {
     for (const int chapter : chapterNumbers()) {
         for (const int number : kLevelNumbers) {
             const LevelId id{chapter, number};
-            if (levelExists(chapter, number) && (words == "all" || words == std::to_string(chapter) || words == id.text())) {
+            if (levelExists(chapter, number) &&
+                (words == "all" || words == std::to_string(chapter) || words == id.text())) {
                 ids.push_back(id);
             }
         }

@@ -14,7 +14,9 @@ constexpr double kMostPushOut = 14;        // Units that an object may be moved 
 
 Verdict failure(std::string why) { return {.passed = false, .text = std::move(why)}; }
 
-std::string place(Object object) { return fmt::format("{} at {:.0f}, {:.0f}", object->myName.text(), object->x(), object->y()); }
+std::string place(Object object) {
+    return fmt::format("{} at {:.0f}, {:.0f}", object->myName.text(), object->x(), object->y());
+}
 
 std::vector<Object> worldObjects() {
     std::vector<Object> objects;
@@ -168,7 +170,8 @@ Verdict tryIdle(HeadlessGame& app, LevelId id, int players) {
     if (level.maalilista != objectives || play.points != 0 || play.points2 != 0) {
         return failure("an objective is lost, or points are scored, by itself");
     }
-    return countHarm() > harm ? failure("something is broken, wounded or set on fire by itself") : Verdict{true, "calm"};
+    return countHarm() > harm ? failure("something is broken, wounded or set on fire by itself")
+                              : Verdict{true, "calm"};
 }
 
 Verdict flyRoute(HeadlessGame& app, const Route& route, const FlightOptions& options) {
@@ -198,7 +201,8 @@ Verdict flyRoute(HeadlessGame& app, const Route& route, const FlightOptions& opt
                                   : fmt::format("lost at {:.1f} s, {}", (now() - start) / 1000, recorder.whyLost());
     for (int player = 1; player <= crew.size() && !verdict.passed; ++player) {
         const Vec2 at = crew.pilot(player).position();
-        verdict.text += fmt::format("; pilot {} at {:.0f}, {:.0f} was {}", player, at.x, at.y, crew.pilot(player).activity());
+        verdict.text +=
+            fmt::format("; pilot {} at {:.0f}, {:.0f} was {}", player, at.x, at.y, crew.pilot(player).activity());
     }
     return verdict;
 }
