@@ -63,6 +63,7 @@ TEST_P(Layout, Cards) {
         const std::string way = turn ? "-turned" : "";
         turned = turn;
         begin();
+        store().write("chapters_p1_ch_1", 3);
         enter(1, 3);
         checkCard("info" + way);
         pressPlay();

@@ -46,7 +46,7 @@ constexpr auto kRows = std::to_array<TextRow>({
       "Wildes Wetter voraus! Falls das Spiel ruckelt, schalte das Wetter in den Optionen aus.",
       "Gros temps en vue ! Si le jeu ralentit, désactive la météo dans les options."}},
     {33, {"How to Play", "Näin pelaat", "Så spelar du", "So geht's", "Comment jouer"}},
-    {37, {"Challenge", "Haaste", "Utmaning", "Duell", "Défi"}},
+    {37, {"CHALLENGE", "HAASTE", "UTMANING", "DUELL", "DÉFI"}},
     {42, {"THE END", "LOPPU", "SLUT", "ENDE", "FIN"}},
     {43, {"What a trip!", "Olipa reissu!", "Vilken resa!", "Was für eine Reise!", "Quel voyage !"}},
     {44,

@@ -18,8 +18,8 @@ constexpr int kSnapGap = 10;
 constexpr int kDraw = 0;
 
 // The card's bottom line is shared by a label and a number on each side of it.
-constexpr double kLabelWidth = 230;
-constexpr double kScoreWidth = 190;
+constexpr double kLabelWidth = 210;
+constexpr double kScoreWidth = 170;
 constexpr double kWinCountScale = 1.2;
 
 struct WinCounts {

@@ -120,7 +120,10 @@ void makeButtons() {
 void makeProgressCard() {
     const NodeHandle layer = layers.pelitiedot;
     fadeIn(newRect(layer, {-50, -400}, {1500, 1500}, kBlack), 0.4);
-    newRoundedRect(layer, {635, 255}, kPanelSize, 60)->setAlpha(0.6);
+    const NodeHandle panel = newRoundedRect(layer, {635, 255}, kPanelSize, 60);
+    panel->setAlpha(0.6);
+    panel->shape().strokeWidth = 8;
+    panel->shape().strokeColor = kBlack;
     const int percent = level.tavoite == 0 ? 100 : level.kotiutukset * 100 / level.tavoite;
     shrinkToWidth(gameText(layer, fmt::format("{}{}%", menuText(15), percent), {640, 160}, 79.98, kBlack),
                   kPanelSize.x - 60);
