@@ -48,7 +48,8 @@ void ohjeet(int page, bool series, bool titleMode) {
     backdrop->setAlpha(0.75);
     backdrop->onTouch = takeTouch;
     newImage(layer, "kuvat/ohjepaperi.jpg", kCentre, {0.9331, 1});
-    newImage(layer, "kuvat/leveltakas.png", {1210, 400}, {-0.8, 0.8})->onTouch = [=](const Touch& touch) {
+    const NodeHandle arrow = newImage(layer, "kuvat/leveltakas.png", {1210, 400}, {-0.8, 0.8});
+    arrow->onTouch = [=](const Touch& touch) {
         if (touch.ended()) {
             aani(Sound::Click);
             closeInstructionPage(page, series, titleMode);
@@ -60,6 +61,7 @@ void ohjeet(int page, bool series, bool titleMode) {
                                        : pageText(titleOf(page, series), {640, 150}, 120, kTitleWidth);
     title->setAlpha(0.8);
     animoiOhjeet(page);
+    arrow->toFront();
 }
 
 void dismissInstructions() {

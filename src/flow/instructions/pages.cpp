@@ -216,10 +216,9 @@ void showEating() {
 }
 
 void showPushing() {
-    const NodeHandle hero = standingHero({650, 700}, 0.5, 90);
-    // Mouth down, and a little see-through, because the hero goes right inside it.
+    // Mouth down and behind the hero, who goes right inside it and must stay in sight.
     const NodeHandle barrel = picture("kuvat/tynnyri1.png", {650, 400}, {1.5, 1.5}, 180);
-    barrel->setAlpha(0.6);
+    const NodeHandle hero = standingHero({650, 700}, 0.5, 90);
 
     const auto move = [=](double heroY, double barrelY, double ms) {
         tween(hero, {.time = ms, .y = heroY});

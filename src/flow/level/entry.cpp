@@ -138,11 +138,12 @@ void aloitaLevel2() {
     showWeatherNotice();
 
     play.paussi = true;
+    game.tuplamatch = isMatchLevel(game.mlevel);
+    game.deathmatch = isDeathMatchLevel(game.mlevel);
     teeMaailma(game.mkappale, game.mlevel);
     if (!game.tuplapeli && level.norsu) {
         peliZuumi(Zoom::InAtOnce, level.norsu->position());
     }
-    game.tuplamatch = isMatchLevel(game.mlevel);
     physics().setGravity(level.gravity());
     teeLevelNapit();
     later(kSettleTime, freezeSettledWorld);
