@@ -126,9 +126,8 @@ TEST_F(Pause, ACheckDuringTheClosingFadeKeepsTheGripAndTheSteering) {
         teePaketti(1, level.norsu->karsapaa->x() + 30, level.norsu->y(), 0, 0.7);
     };
     start(1, 2);
-    app->runUntil([] { return bool{heldObject(1)}; }, 1000);
     const double started = now();
-    ASSERT_TRUE(heldObject(1));
+    ASSERT_TRUE(app->runUntil([] { return bool{heldObject(1)}; }, 1000));
     openPauseMenu();
     run(started + 1850 - now());
     app->tap(kResumeButton);

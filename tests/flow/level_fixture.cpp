@@ -48,6 +48,7 @@ void LevelTest::define() const {
 
 void LevelTest::enter(int chapter, int levelNumber) {
     hooks.chapter = [this](int, int) { define(); };
+    hooks.juonisetti = {};
     game.mkappale = chapter;
     game.mlevel = levelNumber;
     play.peliohi = PlayState::Playing;
