@@ -42,6 +42,7 @@ void defineSpray() {
                                  .speedChange = -1.5,
                                  .directionVariation = 10,
                                  .turnsToMotion = true,
+                                 .smear = 0.25,
                                  .alpha = {0, 0, 1.5, -3, 1500},
                                  .scale = {0.01, 0.75, 2.25, 0, 600},
                                  .weight = 0.41,

@@ -80,6 +80,7 @@ void teeVesiSade(double x, double y, bool story) {
                                 .speed = 100,
                                 .directionVariation = 80,
                                 .followsEmitterRotation = true,
+                                .smear = 0.12,
                                 .alpha = {1, 0, 0, -0.75, 1000},
                                 .scale = {0.3, 0.3},
                                 .weight = 0.8,

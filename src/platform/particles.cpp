@@ -13,6 +13,7 @@ using Particle = Emitter::Particle;
 
 constexpr double kFallOfWeightOne = 900; // Units per second squared.
 constexpr double kLongestUpdateMs = 50;  // A longer gap is a stop of the tick, not time to make up.
+constexpr double kLineJitter = 0.2;      // Of a line's length.
 constexpr Vec2 kUp{0, -1};
 
 double rate(const Envelope& envelope, double age) {
@@ -203,7 +204,9 @@ void Particles::spawn(const Entry& entry, const Emitter::Stream& stream) {
     Particle particle{.type = stream.type, .position = entry.node->position()};
     const Vec2 heading = kUp.rotated(aim + spread(type.directionVariation));
     if (type.shape == EmissionShape::Line) {
-        particle.position += kUp.rotated(aim + 90) * (spread(2 * type.radius) * size);
+        // Steps of the golden ratio cover the line evenly; pure chance leaves half a sky without snow.
+        const double along = std::fmod(stream.sent * std::numbers::phi + _random.uniform(0, kLineJitter), 1.0);
+        particle.position += kUp.rotated(aim + 90) * ((2 * along - 1) * type.radius * size);
     } else if (type.shape == EmissionShape::Ring) {
         particle.position += kUp.rotated(spread(360)) * (type.radius * size);
     }

@@ -43,6 +43,7 @@ struct ParticleType {
     double rotationChange = 0;    ///< Degrees per second.
     bool followsEmitterRotation = false;
     bool turnsToMotion = false;
+    double smear = 0; ///< Seconds: it is drawn longer by as far as it flies in this time.
 
     Envelope alpha;
     Envelope scale;

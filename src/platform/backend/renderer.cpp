@@ -9,6 +9,8 @@ namespace platform {
 namespace {
 
 constexpr Rect kWholeTexture{{0, 0}, {1, 1}};
+/// How much of what is behind it a glowing particle hides. With none, fire would be white on a bright sky.
+constexpr double kGlowCover = 0.8;
 
 SDL_Color premultiplied(Color color, double alpha) {
     const auto clamped = [](double channel) { return std::clamp(channel, 0.0, 255.0); };
@@ -72,6 +74,15 @@ Polygon outline(const Fixture& fixture) {
 
 /// Bodies know nothing of zoom, so their outlines take it from the group that their node is in.
 Transform zoomOf(NodeHandle node) { return node->parent()->screenTransform(); }
+
+/// Lengthens something of this length by `extra`, in that direction.
+Transform stretch(Vec2 extra, double length) {
+    if (extra == Vec2() || length <= 0) {
+        return {};
+    }
+    const Vec2 along = extra / extra.length();
+    return {Vec2{1, 0} + extra * (along.x / length), Vec2{0, 1} + extra * (along.y / length), {}};
+}
 
 } // namespace
 
@@ -201,8 +212,9 @@ void Renderer::drawPlume(const Plume& plume, const Transform& parent, double alp
     for (const Emitter::Particle& particle : emitter.particles) {
         const ParticleType& type = *particle.type;
         const double scale = particle.scale * emitter.scale;
-        Transform place =
-            parent * Transform::placing(particle.position + particle.velocity * lag, particle.rotation, {scale, scale});
+        Transform place = parent * Transform::placing(particle.position + particle.velocity * lag, 0, {1, 1}) *
+                          stretch(particle.velocity * type.smear, type.size.y * scale) *
+                          Transform::placing({}, particle.rotation, {scale, scale});
         place.origin = place(type.size / 2 - type.reference.value_or(type.size / 2));
         if (particle.alpha <= 0 || isOffScreen(place, type.size)) {
             continue;
@@ -211,8 +223,8 @@ void Renderer::drawPlume(const Plume& plume, const Transform& parent, double alp
         const Color change = type.colorChange;
         SDL_Color color = premultiplied({255 + change.r * seconds, 255 + change.g * seconds, 255 + change.b * seconds},
                                         alpha * particle.alpha);
-        // Premultiplied colour that covers nothing is light added.
-        color.a = type.additive ? 0 : color.a;
+        // Premultiplied colour that covers less than it shows is light added.
+        color.a = type.additive ? static_cast<Uint8>(color.a * kGlowCover) : color.a;
         quad(_textures.picture(type.image, type.size.x * place.magnification()), place, type.size, kWholeTexture,
              color);
     }
