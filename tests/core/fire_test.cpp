@@ -1,5 +1,6 @@
 #include "core/effects.hpp"
 #include "core/fire.hpp"
+#include "objects/teeelukat.hpp"
 #include "objects/teepalikat.hpp"
 #include "support/game_test.hpp"
 
@@ -94,6 +95,31 @@ TEST_F(Fire, ADollLightsItsTargetUnlessThatBurnsAlready) {
         EXPECT_TRUE(isAflame(target));
         EXPECT_EQ(particles().emitterCount(), 2);
     }
+}
+
+TEST_F(Fire, KillsASnakeAtOnceAndACrocodileWhenItBurnsOut) {
+    const Object head = teeKaarme(1, 6, 200, 200, 0, 1);
+    const Object segment = objectsOf(layers.maailmaoliot, "kaarmekroppa").front();
+    const Object crocodile = teeKroko(3000, 400, 0, 1, 1);
+    sytytys({}, segment);
+    sytytys({}, crocodile);
+    run(3500);
+    EXPECT_TRUE(head->tuhottu);
+    EXPECT_FALSE(head->kaarmeaisti);
+    EXPECT_TRUE(isAflame(segment));
+    run(1000);
+    EXPECT_FALSE(isAflame(segment));
+    EXPECT_TRUE(crocodile->krokoaisti);
+    run(7000);
+    EXPECT_FALSE(crocodile->krokoaisti);
+}
+
+TEST_F(Fire, IsOrangeEvenOnABrightSky) {
+    level.sky->setTint(kWhite);
+    teeTuli(tinder(kCentre), 0, 1, false);
+    run(3000);
+    const Color flame = app->screen().screenshot().at(640, 370);
+    EXPECT_GT(flame.r - flame.b, 30) << "light that is only added leaves white as it is";
 }
 
 TEST_F(Fire, DiesWithAnObjectThatIsRemovedAtAnyMoment) {
