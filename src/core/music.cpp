@@ -50,6 +50,8 @@ void musiikki(int track, int channel) {
     }
 }
 
+void fadeChannel(int channel, double volume, double ms) { audio().fade(channel, volume * settings.volyymi, ms); }
+
 std::vector<std::string> trackFiles() {
     std::vector<std::string> files;
     for (const Track& track : kTracks) {

@@ -15,6 +15,9 @@ inline constexpr int kMenuTrack = -1;
 /// number leaves the channel silent.
 void musiikki(int track, int channel);
 
+/// Fades a channel to a share of full volume, which is silence while the sound is off.
+void fadeChannel(int channel, double volume, double ms);
+
 /// Every file that a track can play.
 std::vector<std::string> trackFiles();
 

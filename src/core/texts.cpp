@@ -13,6 +13,7 @@ struct Category {
 constexpr auto kCategories = std::to_array<Category>({
     {"valikot", menuTexts},
     {"ohjekyltit", signTexts},
+    {"kappale1", chapter1Texts},
 });
 
 constexpr std::array<std::string_view, 5> kLanguageNames{"english", "finnish", "svenska", "german", "french"};

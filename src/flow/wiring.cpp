@@ -5,12 +5,14 @@
 #include "core/start_up.hpp"
 #include "flow/instructions/overlay.hpp"
 #include "flow/menut.hpp"
+#include "scenes/player.hpp"
 
 namespace ronkoland {
 
 void startGame([[maybe_unused]] FirstScreen first) {
     hooks = {};
     hooks.chapter = defineLevel;
+    hooks.juonisetti = juonisetti;
     hooks.aloitaLevel2 = aloitaLevel2;
     hooks.ohjeet = ohjeet;
     mainsetti();

@@ -4,6 +4,7 @@
 
 #include "core/texts.hpp"
 #include "harness/screens.hpp"
+#include "scenes/player.hpp"
 
 namespace ronkoland {
 namespace {
@@ -15,7 +16,9 @@ struct Subject {
     double secondsToSettle;
 };
 
-const std::vector<Subject> kSubjects{};
+const std::vector<Subject> kSubjects{
+    {"scene", juonisetti, 4},
+};
 
 /// Labelled lines every hundred units, to read positions off.
 void drawGrid() {

@@ -16,5 +16,6 @@ using TextTable = std::span<const TextRow>;
 
 TextTable menuTexts();
 TextTable signTexts();
+TextTable chapter1Texts();
 
 } // namespace ronkoland

@@ -13,6 +13,7 @@
 #include "flow/level/tally.hpp"
 #include "flow/level/teardown.hpp"
 #include "flow/maailmat.hpp"
+#include "scenes/player.hpp"
 
 namespace ronkoland {
 namespace {
@@ -24,6 +25,8 @@ constexpr double kSettleTime = 900;
 constexpr double kButtonDelay = 1000;
 constexpr double kBackdropAlpha = 0.7;
 constexpr int kEndlessClock = 99999;
+/// The story's opening, which is not to be skipped before the hero has spoken.
+constexpr int kFirstScene = 10;
 
 struct Opening {
     int chapter;
@@ -51,6 +54,7 @@ bool isChosen(int chapter, int levelNumber) { return game.mkappale == chapter &&
 bool playOpeningScene() {
     for (const Opening& opening : kOpenings) {
         if (isChosen(opening.chapter, opening.level) && hooks.juonisetti) {
+            sceneRequests().lykkaaSkippausta = opening.scene == kFirstScene;
             hooks.juonisetti(opening.scene);
             return true;
         }

@@ -26,8 +26,8 @@ void stopLevelMusic() {
     }
 }
 
-void fadeLevelMusic(double volume, double ms) { audio().fade(kSceneMusicChannel, volume * settings.volyymi, ms); }
+void fadeLevelMusic(double volume, double ms) { fadeChannel(kSceneMusicChannel, volume, ms); }
 
-void fadeMenuMusic(double volume, double ms) { audio().fade(kMenuMusicChannel, volume * settings.volyymi, ms); }
+void fadeMenuMusic(double volume, double ms) { fadeChannel(kMenuMusicChannel, volume, ms); }
 
 } // namespace ronkoland

@@ -36,16 +36,4 @@ void poistakaikki() {
     freezeWorld();
 }
 
-void runWorld() {
-    physics().setSleeping(false);
-    physics().setContinuous(false);
-    physics().start();
-    particles().wake();
-}
-
-void freezeWorld() {
-    particles().freeze();
-    physics().pause();
-}
-
 } // namespace ronkoland

@@ -1,0 +1,43 @@
+#include "scenes/catalogue.hpp"
+
+#include <array>
+
+namespace ronkoland {
+namespace {
+
+struct Entry {
+    int code;
+    void (*script)(Storyboard&);
+};
+
+// clang-format off
+constexpr auto kScenes = std::to_array<Entry>({
+    {10, juonikpl10}, {11, juonikpl11},
+});
+// clang-format on
+
+} // namespace
+
+std::vector<int> sceneCodes() {
+    std::vector<int> codes;
+    for (const Entry& entry : kScenes) {
+        codes.push_back(entry.code);
+    }
+    return codes;
+}
+
+Storyboard storyboardOf(int code) {
+    Storyboard scene;
+    for (const Entry& entry : kScenes) {
+        if (entry.code == code) {
+            entry.script(scene);
+            return scene;
+        }
+    }
+    logError("there is no story scene {}", code);
+    scene.step(1000); // The curtain opens before it closes.
+    scene.endWithLevel();
+    return scene;
+}
+
+} // namespace ronkoland

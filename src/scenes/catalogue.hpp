@@ -1,0 +1,19 @@
+#pragma once
+
+#include <vector>
+
+#include "scenes/storyboard.hpp"
+
+namespace ronkoland {
+
+/// Every scene's code, in the story's order. A code is the chapter's number and one more digit.
+std::vector<int> sceneCodes();
+/// The scene's steps for the players and the hero that are chosen now.
+Storyboard storyboardOf(int code);
+
+// The scripts, in scripts/. Each is named "story chapter" and its scene's code.
+
+void juonikpl10(Storyboard& scene);
+void juonikpl11(Storyboard& scene);
+
+} // namespace ronkoland

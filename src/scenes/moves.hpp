@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/state.hpp"
+#include "scenes/pictures.hpp"
+
+// What several scenes do alike. Like every tween, a move of something that is not there does nothing.
+
+namespace ronkoland {
+
+/// The one-player or the two-player variant of a line or a place.
+template <class T>
+T byPlayers(T onePlayer, T twoPlayers) {
+    return game.tuplapeli ? twoPlayers : onePlayer;
+}
+
+// ---- Moving pictures and whole layers.
+
+void walkTo(NodeHandle node, double x, double ms, Easing easing = Easing::Linear);
+void moveTo(NodeHandle node, Vec2 position, double ms, Easing easing = Easing::Linear);
+/// Moves it from this far off to where it stands now.
+void comeIn(NodeHandle node, Vec2 offset, double ms, Easing easing = Easing::Linear);
+
+// ---- Music.
+
+void playStoryTrack(int track);
+/// Lets the chapter's music play on under the scene, at this share of full volume.
+void keepChapterMusic(double volume = 0.6);
+/// Starts the menu music and fades it in, for the chapter page.
+void returnToMenuMusic();
+
+// ---- The hero in flight.
+
+/// Makes "flier" and "trunk": hero 1 with the rotor turning, and the trunk hanging from its face.
+void newFlyingHero(int layer, Vec2 position, double times, double rotation = 0, Color tint = kWhite);
+
+// ---- The journey by air, a step to each. The picture is named "aeroplane".
+
+/// Puts the aeroplane out of sight at the lower left.
+void readyAeroplane(int layer);
+void takeOff();
+/// The heroes at their windows, in a layer that drifts.
+void showCabin(int layer);
+/// Leaves the cabin, and flies the aeroplane down across the sky.
+void comeInToLand();
+
+} // namespace ronkoland

@@ -1,0 +1,264 @@
+#include <algorithm>
+
+#include "core/hooks.hpp"
+#include "core/motion.hpp"
+#include "core/music.hpp"
+#include "core/texts.hpp"
+#include "flow/menut.hpp"
+#include "harness/screens.hpp"
+#include "scenes/catalogue.hpp"
+#include "scenes/curtain.hpp"
+#include "scenes/player.hpp"
+#include "scenes/speech.hpp"
+#include "scenes/state.hpp"
+#include "support/game_test.hpp"
+
+namespace ronkoland {
+namespace {
+
+constexpr double kLongestScene = 90'000;
+constexpr int kChapterTrack = 2;
+constexpr int kLastScene = 72;
+
+bool isIn(int code, std::initializer_list<int> codes) { return std::ranges::find(codes, code) != codes.end(); }
+bool followsChapter(int code) { return isIn(code, {25, 42, 53, 61, 72, 1013, 1023}); }
+bool bringsMenuMusicBack(int code) { return isIn(code, {42, 53, 61, 72, 1013}); }
+
+struct Cast {
+    bool twoPlayers = false;
+    bool girl = false;
+    Language language = Language::English;
+};
+
+/// A scene over an empty screen, as after a level: the chapter's music plays and the world is frozen.
+class SceneTest : public GameTest {
+protected:
+    void start(int code, const Cast& cast = {}) {
+        restart();
+        game.tuplapeli = cast.twoPlayers;
+        settings.flikka = cast.girl;
+        settings.kieli = cast.language;
+        musiikki(kChapterTrack, kMenuMusicChannel);
+        freezeWorld();
+
+        levelsBuilt = 0;
+        pagesOpened = 0;
+        hooks.aloitaLevel2 = [this] { ++levelsBuilt; };
+        hooks.ohjeet = [this](int, bool, bool) { ++pagesOpened; };
+        nodesBefore = display().nodeCount();
+        timersBefore = timers().pendingCount();
+        juonisetti(code);
+    }
+
+    static int step() { return currentScene().juonikohta; }
+    void runToStep(int number) {
+        ASSERT_TRUE(app->runUntil([&] { return step() == number; }, kLongestScene)) << "step " << number;
+    }
+    /// Until the curtain has gone, and the music and the level have had time to follow.
+    void finish() {
+        ASSERT_TRUE(app->runUntil([] { return !isScenePlaying(); }, kLongestScene));
+        run(2500);
+    }
+
+    int levelsBuilt = 0;
+    int pagesOpened = 0;
+    int nodesBefore = 0;
+    int timersBefore = 0;
+};
+
+// ---- Every scene of the catalogue.
+
+class EveryScene : public SceneTest, public testing::WithParamInterface<int> {
+protected:
+    static int code() { return GetParam(); }
+
+    void expectCleanHandOver() {
+        finish();
+        EXPECT_EQ(levelsBuilt, followsChapter(code()) ? 0 : 1);
+        EXPECT_EQ(pagesOpened, code() == kLastScene ? 1 : 0);
+
+        EXPECT_EQ(audio().lastStarted(kMenuMusicChannel),
+                  bringsMenuMusicBack(code()) ? "sounds/TaustaAlku.wav" : "sounds/TaustaTemppeli.mp3");
+        EXPECT_EQ(audio().volume(kMenuMusicChannel), 1);
+        EXPECT_EQ(audio().lastStarted(kSceneMusicChannel), "");
+        EXPECT_EQ(audio().volume(kSceneMusicChannel), 0);
+        EXPECT_EQ(audio().volume(kLongEffectChannel), 1);
+
+        EXPECT_EQ(display().nodeCount(), nodesBefore);
+        EXPECT_EQ(timers().pendingCount(), timersBefore);
+        EXPECT_EQ(tweens().runningCount(), 0);
+        EXPECT_EQ(particles().emitterCount(), 0);
+    }
+
+    /// Calls back just before each step gives way to the next.
+    void atEndOfEachStep(const Callback& look) {
+        const Storyboard& storyboard = currentScene().storyboard;
+        for (int number = 1; number < storyboard.stepCount(); ++number) {
+            if (storyboard.at(number).odotus >= 100) {
+                ASSERT_TRUE(app->runUntil([&] { return step() == number && currentScene().juonitimer; }, 10'000));
+                run(storyboard.at(number).odotus - 50);
+                look();
+            }
+        }
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Story, EveryScene, testing::ValuesIn(sceneCodes()), testing::PrintToStringParamName());
+
+TEST_P(EveryScene, PlaysToItsEndWithAnyCast) {
+    for (const Cast& cast : {Cast{false, false}, Cast{false, true}, Cast{true, false}, Cast{true, true}}) {
+        SCOPED_TRACE(fmt::format("two players: {}, girl: {}", cast.twoPlayers, cast.girl));
+        start(code(), cast);
+        if (!cast.girl) {
+            atEndOfEachStep([&] { shoot(fmt::format("scene-{}-{}p-{:02}", code(), cast.twoPlayers + 1, step())); });
+        }
+        expectCleanHandOver();
+    }
+}
+
+TEST_P(EveryScene, CanBeSkippedAtEachStep) {
+    const int stepCount = storyboardOf(code()).stepCount();
+    for (int skipped = 1; skipped < stepCount; ++skipped) {
+        SCOPED_TRACE(fmt::format("skipped at step {}", skipped));
+        start(code(), {.twoPlayers = skipped % 2 == 0});
+        runToStep(skipped);
+        // As the control does, which is not yet in view during the shortest first steps.
+        currentScene().skippaa = true;
+        ASSERT_TRUE(app->runUntil([] { return !currentScene().skippaa; }, kLongestScene));
+        EXPECT_EQ(step(), currentScene().storyboard.juonikohdat());
+        expectCleanHandOver();
+    }
+}
+
+/// Where the letters can reach: a text's bounds also hold the blank between lines.
+Rect inkOf(NodeHandle text) {
+    constexpr double kInkedShare = 0.8;
+    const Rect bounds = text->screenBounds();
+    return Rect::around(bounds.centre(), {bounds.size.x - 1, bounds.size.y * kInkedShare});
+}
+
+bool holds(const Rect& outer, const Rect& inner) {
+    return outer.contains(inner.topLeft) && outer.contains(inner.bottomRight());
+}
+
+void expectLegible(NodeHandle text, double shrunkTo) {
+    constexpr double kMostShrinking = 0.7;
+    constexpr std::size_t kMostLetters = 48;
+    const auto startsLetter = [](char byte) { return (byte & 0xc0) != 0x80; };
+    EXPECT_NE(text->text(), "");
+    EXPECT_LE(std::ranges::count_if(text->text(), startsLetter), kMostLetters) << text->text();
+    EXPECT_GE(shrunkTo, kMostShrinking) << "too long: " << text->text();
+}
+
+void expectWordsFit(NodeHandle bubble) {
+    const std::vector<NodeHandle> parts = bubble->children();
+    const Transform toScreen = parts.front()->screenTransform();
+    const Rect room = Rect::enclosing({toScreen(kBubbleRoom.topLeft), toScreen(kBubbleRoom.bottomRight())});
+    for (const NodeHandle text : parts.back()->children()) {
+        expectLegible(text, parts.back()->scale().x);
+        EXPECT_TRUE(holds(room, inkOf(text))) << "outside its bubble: " << text->text();
+        EXPECT_TRUE(holds(kSceneWindow, inkOf(text))) << "under the curtain: " << text->text();
+    }
+}
+
+TEST_P(EveryScene, EveryLineFitsInEveryLanguage) {
+    using enum Language;
+    for (const Language language : {English, Finnish, Svenska, German, French}) {
+        for (const bool twoPlayers : {false, true}) {
+            start(code(), {.twoPlayers = twoPlayers, .language = language});
+            int measured = 0;
+            atEndOfEachStep([&] {
+                for (const NodeHandle bubble : currentScene().bubbles) {
+                    if (bubble) {
+                        expectWordsFit(bubble);
+                        ++measured;
+                    }
+                }
+                if (const NodeHandle caption = currentScene().caption) {
+                    expectLegible(caption, caption->scale().x / kTextRestScale);
+                    EXPECT_TRUE(holds({{0, 680}, {1300, 120}}, inkOf(caption))) << caption->text();
+                }
+            });
+            EXPECT_GT(measured, 0);
+        }
+    }
+}
+
+// ---- The player.
+
+TEST_F(SceneTest, TheSkipControlWorksOnceTheCurtainIsOpenAndLetsTheStepRunOut) {
+    start(11);
+    run(900);
+    app->tap(kSkipControlPlace);
+    EXPECT_FALSE(currentScene().skippaa);
+
+    run(500);
+    const std::size_t soundsBefore = sounds.size();
+    app->tap(kSkipControlPlace);
+    EXPECT_EQ(sounds.size(), soundsBefore + 1);
+    EXPECT_FALSE(findPicture("levelseuraava"));
+    run(1400);
+    EXPECT_EQ(step(), 1);
+
+    runToStep(9);
+    run(2900);
+    EXPECT_EQ(levelsBuilt, 0);
+    run(200);
+    EXPECT_EQ(levelsBuilt, 1);
+}
+
+TEST_F(SceneTest, EnteringTheFirstLevelHoldsTheSkipControlBackUntilTheHeroSpeaks) {
+    aloitaLevel();
+    ASSERT_EQ(currentScene().juonikpl, 10);
+    run(5900);
+    EXPECT_FALSE(findPicture("levelseuraava"));
+    run(600);
+    EXPECT_TRUE(findPicture("levelseuraava"));
+    EXPECT_FALSE(sceneRequests().lykkaaSkippausta);
+}
+
+TEST_F(SceneTest, NoTouchGetsThroughUntilTheCurtainHasGone) {
+    start(11);
+    int touched = 0;
+    const NodeHandle beneath = newRect(stage(), {0, 0}, {1300, 800});
+    beneath->onTouch = [&](const Touch& touch) { return (touched += touch.began()) > 0; };
+    while (isScenePlaying()) {
+        EXPECT_EQ(touched, 0);
+        run(400);
+        app->tap(kCentre);
+    }
+    EXPECT_EQ(touched, 1);
+}
+
+TEST_F(SceneTest, TheStartWakesTheParticlesThatALevelLeftFrozen) {
+    start(11);
+    EXPECT_FALSE(particles().isFrozen());
+}
+
+TEST_F(SceneTest, ARequestForNoLevelHoldsForOneScene) {
+    start(11);
+    sceneRequests().alaAloitaPelia = true;
+    finish();
+    EXPECT_EQ(levelsBuilt, 0);
+    juonisetti(11);
+    finish();
+    EXPECT_EQ(levelsBuilt, 1);
+}
+
+TEST_F(SceneTest, AnUnknownCodeEndsAsAnEmptyScene) {
+    start(999);
+    finish();
+    EXPECT_EQ(levelsBuilt, 1);
+    EXPECT_EQ(display().nodeCount(), nodesBefore);
+}
+
+TEST_F(SceneTest, PlayerTwoIsTheOtherHero) {
+    for (const bool girl : {false, true}) {
+        start(10, {.twoPlayers = true, .girl = girl});
+        EXPECT_EQ(findPicture("norsu3.png"), jsetti(girl ? "hero" : "hero 2"));
+        EXPECT_EQ(findPicture("norsu1.png"), jsetti(girl ? "hero 2" : "hero"));
+    }
+}
+
+} // namespace
+} // namespace ronkoland
