@@ -43,7 +43,7 @@ bool openLevel(HeadlessGame& app, LevelId id, const ShotOptions& options) {
         logError("play does not start in {}", id.text());
         return false;
     }
-    app.run(1000 * options.at.value_or(1));
+    app.run(1000 * options.at.value_or(1.1));
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/state.hpp"
+#include "objects/creatures/snake.hpp"
 
 namespace ronkoland {
 namespace {
@@ -97,7 +98,7 @@ struct Dislike {
 
 class Map {
 public:
-    Map(const FlightBody& flyer, const std::vector<Object>& ignored) {
+    Map(const FlightBody& flyer, const std::vector<Object>& ignored) : _down(flyer.down) {
         for (const NodeHandle node : physics().bodies()) {
             const Object object = node.as<GameObject>();
             if (object && !flyer.includes(object) &&
@@ -105,7 +106,7 @@ public:
                 mark(object);
             }
         }
-        for (Field* field : {&_walls, &_dangers, &_clutter}) {
+        for (Field* field : {&_walls, &_dangers, &_strikes, &_clutter}) {
             field->spread();
         }
         const double body = flyer.drop(Part::Body);
@@ -125,6 +126,7 @@ public:
             const double size = 0.5 + level.z / 2;
             const Dislike wall{45 * size, 6};
             const Dislike danger{85 * size, 40};
+            const Dislike strike{55 * size, 20};
             const Dislike clutter{35 * size, 3};
             const Vec2 centre = centreOf(cell);
             double total = kInView.contains(centre) ? 1 : 6;
@@ -133,7 +135,7 @@ public:
                 const double wallGap = _walls.at(at);
                 total += wall.cost(wallGap - radius) + (wallGap < radius ? 25 * (1 - wallGap / radius) : 0) +
                          (wallGap < kCell / 2 ? 300 : 0);
-                total += danger.cost(_dangers.at(at) - radius) + clutter.cost(_clutter.at(at) - radius);
+                total += danger.cost(_dangers.at(at) - radius) + strike.cost(_strikes.at(at) - radius) + clutter.cost(_clutter.at(at) - radius);
             }
             known = static_cast<float>(total);
         }
@@ -159,6 +161,9 @@ private:
         const bool dangerous = isDangerous(object);
         // A predator's sense is no harm in itself, but it is better left alone.
         const bool provokes = object->myName == "aisti" && object->aisti == Readiness::Ready;
+        if (dangerous && object->myName == "kaarmepaa") {
+            markStrike(object);
+        }
         const bool isLoose = object->body().type() == BodyType::Dynamic;
         for (const Fixture& fixture : object->body().fixtures()) {
             if (dangerous) {
@@ -172,6 +177,22 @@ private:
         }
     }
 
+    /// A snake that hangs by its tail can strike anywhere in its swing.
+    void markStrike(Object head) {
+        const Object tail = head->state<Snake>().kroppa2;
+        if (!tail || !tail->body().isSensor()) {
+            return;
+        }
+        const Vec2 length = _down * (1.1 * distance(head->position(), tail->position()));
+        Polygon swing{tail->position()};
+        for (const double degrees : {-70, -35, 0, 35, 70}) {
+            swing.push_back(tail->position() + length.rotated(degrees));
+        }
+        _strikes.mark({swing});
+    }
+
+    Vec2 _down;
+    Field _strikes;
     Field _walls;
     Field _dangers;
     Field _clutter;

@@ -9,7 +9,7 @@ constexpr double kPatience = 2500; // ms of pressing on a target before backing 
 
 bool isGoalOpen() { return level.maali && level.maali->vaihe == GoalPhase::Open; }
 
-bool isCargo(Object object) { return object && object->maali == Objective::Deliver; }
+bool isCargo(Object object) { return object && object->maali == Objective::Deliver && !object->norsu; }
 
 Vec2 middleOf(Object object) {
     return object->body().type() == BodyType::Dynamic ? object->body().centreOfMass() : object->position();

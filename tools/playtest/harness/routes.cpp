@@ -26,6 +26,34 @@ std::vector<LevelId> levelsNamed(const std::string& words) {
     return ids;
 }
 
+void fetchAndLeave(Pilot& pilot) {
+    pilot.fetchAll();
+    pilot.enterGoal();
+}
+
+void eatAndLeave(Pilot& pilot) {
+    pilot.eatAll();
+    pilot.enterGoal();
+}
+
+void winnerFetchesOne(Pilot& pilot) {
+    if (pilot.isToWin) {
+        const Vec2 start = pilot.position();
+        pilot.fetch(objective());
+        pilot.flyTo(start - Vec2{0, 60 * level.z}.rotated(level.okulma));
+    }
+    pilot.restUntil([] { return false; });
+}
+
+Route loserFliesInto(Name hazard, Vec2 side) {
+    return [=](Pilot& pilot) {
+        if (pilot.isToWin) {
+            pilot.restUntil([] { return false; });
+        }
+        pilot.holdAgainst(hazard, [] { return false; }, side);
+    };
+}
+
 Routes::Routes(int chapter, const std::map<int, Route>& routes) {
     for (const auto& [number, route] : routes) {
         enrolled()[{chapter, number}] = route;

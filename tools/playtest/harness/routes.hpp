@@ -23,6 +23,14 @@ std::vector<LevelId> levelsNamed(const std::string& words);
 /// How a level is meant to be played. With two players both pilots follow it, and it tells them apart.
 using Route = std::function<void(Pilot&)>;
 
+// The routes that many levels share.
+void fetchAndLeave(Pilot& pilot);
+void eatAndLeave(Pilot& pilot);
+/// For points: the winner delivers one objective, and both sit out the clock.
+void winnerFetchesOne(Pilot& pilot);
+/// For a death match: the winner stays put.
+Route loserFliesInto(Name hazard, Vec2 side = {});
+
 /// Defining one of these in a file of tests/routes/ enrols a chapter's routes, by level.
 struct Routes {
     Routes(int chapter, const std::map<int, Route>& routes);

@@ -196,7 +196,7 @@ Verdict flyRoute(HeadlessGame& app, const Route& route, const FlightOptions& opt
     }
     recorder.saveTrail();
 
-    verdict.passed = play.peliohi == PlayState::Won;
+    verdict.passed = play.peliohi == PlayState::Won || play.peliohi == PlayState::WonCard;
     verdict.text = verdict.passed ? fmt::format("won {:.1f} of {}", verdict.secondsUsed, verdict.clock)
                                   : fmt::format("lost at {:.1f} s, {}", (now() - start) / 1000, recorder.whyLost());
     for (int player = 1; player <= crew.size() && !verdict.passed; ++player) {
