@@ -85,7 +85,9 @@ void fitCameraToLevel() {
 void peliZuumi(Zoom mode, Vec2 point) {
     auto& camera = perGame<Camera>();
     const bool zoomsIn = mode == Zoom::InAtOnce || mode == Zoom::In;
-    if (settings.a1 || camera.zuumiOn == zoomsIn) {
+    const bool zoomsOut = mode == Zoom::OutAtOnce || mode == Zoom::Out;
+    // The option can be turned off under a zoomed card, and must not leave the camera stuck there.
+    if ((settings.a1 && !zoomsOut) || camera.zuumiOn == zoomsIn) {
         return;
     }
     camera.zuumiOn = mode != Zoom::OutAtOnce;

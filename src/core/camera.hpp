@@ -16,8 +16,8 @@ enum class Zoom {
 /// turns the automatic zoom off.
 void fitCameraToLevel();
 
-/// Game zoom: moves the six world layers together. It does nothing while automatic zoom is off, or
-/// when the camera is already in (for zooming in) or out (for the rest).
+/// Game zoom: moves the six world layers together. With automatic zoom off it only zooms out. It does
+/// nothing when the camera is already in (for zooming in) or out (for the rest).
 void peliZuumi(Zoom mode, Vec2 point = {});
 
 } // namespace ronkoland

@@ -54,6 +54,7 @@ void fadeChannel(int channel, double volume, double ms) { audio().fade(channel, 
 
 std::vector<std::string> trackFiles() {
     std::vector<std::string> files;
+    files.reserve(kTracks.size());
     for (const Track& track : kTracks) {
         files.emplace_back(track.file);
     }

@@ -17,8 +17,9 @@ constexpr Store::Range kScoreRange{0, 999'999'999};
 
 void addChapterKeys(std::vector<Store::Default>& defaults, int players, int chapter) {
     const bool startsOpen = chapter == 1 || chapter == 101 || chapter == 102;
-    defaults.push_back({chapterKey(players, chapter), startsOpen ? 1.0 : 0.0,
-                        Store::Range{startsOpen ? 1.0 : 0.0, kChapterCompleted}});
+    const double least = startsOpen ? 1 : 0;
+    // Beyond kChapterCompleted, because the developer menu opens every level that has a key.
+    defaults.push_back({chapterKey(players, chapter), least, Store::Range{least, kLevelKeys}});
     for (int number = 1; number <= kLevelKeys; ++number) {
         defaults.push_back({highScoreKey(players, chapter, number), 0.0, kScoreRange});
     }

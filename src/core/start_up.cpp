@@ -20,9 +20,10 @@ void onAdvertReport(const Advertising::Report& report) {
 }
 
 void startServices() {
-    using namespace build_settings;
-    services().analytics.initialise(std::string(kAnalyticsId), std::string(kAnalyticsTestId));
-    services().advertising.initialise(std::string(kAdProvider), std::string(kAdUnit), onAdvertReport);
+    services().analytics.initialise(std::string(build_settings::kAnalyticsId),
+                                    std::string(build_settings::kAnalyticsTestId));
+    services().advertising.initialise(std::string(build_settings::kAdProvider), std::string(build_settings::kAdUnit),
+                                      onAdvertReport);
     services().advertising.loadInterstitial();
 }
 

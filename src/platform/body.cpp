@@ -32,21 +32,30 @@ Fixture withOwnOutline(Fixture fixture, const Node& node) {
     return fixture;
 }
 
-void attach(b2Body& body, const Fixture& fixture) {
+/// A tiny shape far from its body's origin loses its inertia in Box2D's rounding, and Box2D aborts.
+bool isTooSmallToWeigh(const b2Shape& shape) {
+    b2MassData about{};
+    shape.ComputeMass(&about, 1);
+    return about.I - about.mass * about.center.LengthSquared() <= 1e-5F * about.I;
+}
+
+void attach(b2Body& body, const Fixture& fixture, const b2Shape& shape) {
     b2FixtureDef definition;
-    definition.density = static_cast<float>(fixture.material.density);
+    definition.shape = &shape;
+    definition.density = isTooSmallToWeigh(shape) ? 0 : static_cast<float>(fixture.material.density);
     definition.friction = static_cast<float>(fixture.material.friction);
     definition.restitution = static_cast<float>(fixture.material.bounce);
     definition.isSensor = fixture.sensor;
+    body.CreateFixture(&definition);
+}
+
+void attach(b2Body& body, const Fixture& fixture) {
     if (const auto* circle = std::get_if<Circle>(&fixture.shape)) {
-        const b2CircleShape shape = toCircleShape(*circle);
-        definition.shape = &shape;
-        body.CreateFixture(&definition);
+        attach(body, fixture, toCircleShape(*circle));
         return;
     }
     for (const b2PolygonShape& shape : toPolygonShapes(std::get<Polygon>(fixture.shape))) {
-        definition.shape = &shape;
-        body.CreateFixture(&definition);
+        attach(body, fixture, shape);
     }
 }
 

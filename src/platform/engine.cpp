@@ -1,22 +1,16 @@
 #include "platform/engine.hpp"
 
-#include <algorithm>
 #include <chrono>
 #include <thread>
 
 #include "platform/backend/font.hpp"
+#include "platform/backend/pacer.hpp"
 #include "platform/platform.hpp"
 
 namespace platform {
 namespace {
 
 Engine::Parts* current = nullptr;
-
-/// After a stall, the time beyond this many steps is dropped rather than raced through.
-constexpr double kMostStepsPerFrame = 4;
-/// A frame this near to one step long counts as exactly one, so that a 60 Hz display's jitter
-/// doesn't show as a skipped or a doubled step.
-constexpr double kJitter = 0.1;
 
 /// Makes the parts reachable from before the first is made until after the last is gone.
 struct Registration {
@@ -111,7 +105,7 @@ void Engine::run() {
     using Seconds = std::chrono::duration<double>;
     Screen& window = *_parts->screen;
     auto lastFrame = RealClock::now();
-    double stepsOwed = 1;
+    Pacer pacer;
     while (window.pollEvents()) {
         if (window.isMinimised()) {
             _parts->audio.setSuspended(true);
@@ -126,16 +120,14 @@ void Engine::run() {
         }
 
         const auto frameStart = RealClock::now();
-        const double elapsed = Seconds(frameStart - lastFrame).count() * kStepsPerSecond;
+        const int steps = pacer.stepsFor(Seconds(frameStart - lastFrame).count() * kStepsPerSecond);
         lastFrame = frameStart;
-        const bool inStep = window.refreshRate() == kStepsPerSecond && std::abs(elapsed - 1) < kJitter;
-        stepsOwed = std::min(stepsOwed + (inStep ? 1 : elapsed), kMostStepsPerFrame);
-        if (stepsOwed < 1) {
+        if (steps == 0) {
             // Nothing has changed, so there is nothing new to draw.
-            std::this_thread::sleep_for(Seconds((1 - stepsOwed) * kStepSeconds));
+            std::this_thread::sleep_for(Seconds(pacer.timeToNextStep() * kStepSeconds));
             continue;
         }
-        for (; stepsOwed >= 1; --stepsOwed) {
+        for (int taken = 0; taken < steps; ++taken) {
             step();
         }
         window.draw();

@@ -4,6 +4,28 @@
 #include <tuple>
 
 namespace platform {
+namespace {
+
+double distanceToSegment(Vec2 point, Vec2 from, Vec2 to) {
+    const Vec2 along = to - from;
+    const double share = along == Vec2{} ? 0 : std::clamp(dot(point - from, along) / dot(along, along), 0.0, 1.0);
+    return distance(point, from + along * share);
+}
+
+/// Takes out the corners that lie within `tolerance` of the edge that would replace them.
+void dropFlatCorners(Polygon& hull, double tolerance) {
+    for (std::size_t index = 0; index < hull.size() && hull.size() > 2;) {
+        const Vec2 before = hull[(index + hull.size() - 1) % hull.size()];
+        if (distanceToSegment(hull[index], before, hull[(index + 1) % hull.size()]) > tolerance) {
+            ++index;
+        } else {
+            hull.erase(hull.begin() + static_cast<std::ptrdiff_t>(index));
+            index = 0;
+        }
+    }
+}
+
+} // namespace
 
 Rect Rect::enclosing(const Polygon& points) {
     if (points.empty()) {
@@ -47,7 +69,7 @@ Polygon convexHull(Polygon points, double tolerance) {
         for (const Vec2 point : points) {
             while (hull.size() >= start + 2) {
                 const Vec2 before = hull[hull.size() - 2];
-                if (cross(hull.back() - before, point - before) > tolerance * distance(point, before)) {
+                if (cross(hull.back() - before, point - before) > 0) {
                     break;
                 }
                 hull.pop_back();
@@ -57,6 +79,8 @@ Polygon convexHull(Polygon points, double tolerance) {
         hull.pop_back();
         std::reverse(points.begin(), points.end());
     }
+    // Only now: the chain meets the points of a nearly upright edge in no useful order.
+    dropFlatCorners(hull, tolerance);
     return hull;
 }
 

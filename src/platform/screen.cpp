@@ -167,12 +167,6 @@ bool Screen::isMinimised() const {
     return (SDL_GetWindowFlags(_parts->window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
 }
 
-int Screen::refreshRate() const {
-    SDL_DisplayMode mode{};
-    SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(_parts->window.get()), &mode);
-    return mode.refresh_rate > 0 ? mode.refresh_rate : 60;
-}
-
 void Screen::setIcon(const std::string& picture) {
     if (const Surface icon{IMG_Load(assets().path(picture).c_str())}) {
         SDL_SetWindowIcon(_parts->window.get(), icon.get());

@@ -44,8 +44,6 @@ public:
     void waitForEvent();
 
     bool isMinimised() const;
-    /// Frames per second that the display shows.
-    int refreshRate() const;
     void setIcon(const std::string& picture);
 
     // Each of these draws the tree as it is now.

@@ -6,7 +6,9 @@
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
 #include <AL/alext.h>
+#include <fcntl.h>
 #include <sndfile.h>
+#include <unistd.h>
 
 #include "platform/log.hpp"
 
@@ -17,6 +19,23 @@ namespace {
 constexpr sf_count_t kFramesPerBuffer = 4096;
 constexpr std::size_t kBuffersPerVoice = 8;
 constexpr int kBuffersPerFeed = 2;
+
+/// Null when there is none. That is no error, but the system's sound libraries would fill stderr with it.
+ALCdevice* openSoundCard() {
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+    const int errors = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+    if (errors < 0) {
+        return alcOpenDevice(nullptr);
+    }
+    if (const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC); nowhere >= 0) {
+        ::dup2(nowhere, STDERR_FILENO);
+        ::close(nowhere);
+    }
+    ALCdevice* device = alcOpenDevice(nullptr);
+    ::dup2(errors, STDERR_FILENO);
+    ::close(errors);
+    return device;
+}
 
 } // namespace
 
@@ -118,8 +137,6 @@ std::unique_ptr<Mixer> Mixer::open(AudioOutput output) {
     if (output == AudioOutput::Silent) {
         return nullptr;
     }
-    // Having no sound card is no error, so OpenAL is not to call it one.
-    setenv("ALSOFT_LOGLEVEL", "0", 0);
     constexpr std::array<ALCint, 7> kRecordingFormat{ALC_FORMAT_CHANNELS_SOFT,
                                                      ALC_STEREO_SOFT,
                                                      ALC_FORMAT_TYPE_SOFT,
@@ -128,7 +145,7 @@ std::unique_ptr<Mixer> Mixer::open(AudioOutput output) {
                                                      Audio::kRecordingRate,
                                                      0};
     const bool recorded = output == AudioOutput::Recorded;
-    ALCdevice* device = recorded ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
+    ALCdevice* device = recorded ? alcLoopbackOpenDeviceSOFT(nullptr) : openSoundCard();
     ALCcontext* context =
         device != nullptr ? alcCreateContext(device, recorded ? kRecordingFormat.data() : nullptr) : nullptr;
     if (context == nullptr) {

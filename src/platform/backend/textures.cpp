@@ -67,40 +67,44 @@ void Textures::expect(const std::string& name) { entry(name); }
 SDL_Texture* Textures::picture(const std::string& name, double pixelsWide) {
     Picture& picture = entry(name);
     if (picture.decoding.valid() && (picture.levels.empty() || isReady(picture.decoding))) {
-        receive(name, picture, pixelsWide);
+        receive(name, picture);
     }
     if (picture.levels.empty()) {
         return nullptr;
     }
     std::size_t level = levelFor(picture.fullWidth, picture.levels.size(), pixelsWide);
-    if (!picture.levels[level] && !picture.decoding.valid() && !picture.broken) {
+    if (!picture.levels[level] && picture.decoded.empty() && !picture.decoding.valid() && !picture.broken) {
         picture.decoding = _decoder.decode(assets().path(name));
         if (_patient) {
-            receive(name, picture, pixelsWide);
+            receive(name, picture);
         }
     }
+    upload(picture, pixelsWide);
     while (level + 1 < picture.levels.size() && !picture.levels[level]) {
         ++level;
     }
     return picture.levels[level].get();
 }
 
-void Textures::receive(const std::string& name, Picture& picture, double pixelsWide) {
-    const std::vector<Bitmap> bitmaps = picture.decoding.get();
-    picture.broken = bitmaps.empty();
+void Textures::receive(const std::string& name, Picture& picture) {
+    picture.decoded = picture.decoding.get();
+    picture.broken = picture.decoded.empty();
     if (picture.broken) {
         assets().reportFault(name, "the picture cannot be decoded");
         return;
     }
-    picture.fullWidth = bitmaps.front().width;
-    picture.levels.resize(bitmaps.size());
+    picture.fullWidth = picture.decoded.front().width;
+    picture.levels.resize(picture.decoded.size());
+}
+
+void Textures::upload(Picture& picture, double pixelsWide) const {
     // With room to grow by half, as things do when the camera zooms in.
-    for (std::size_t level = levelFor(picture.fullWidth, bitmaps.size(), 1.5 * pixelsWide); level < bitmaps.size();
-         ++level) {
+    const std::size_t sharpest = levelFor(picture.fullWidth, picture.levels.size(), 1.5 * pixelsWide);
+    for (std::size_t level = sharpest; level < picture.decoded.size(); ++level) {
         if (!picture.levels[level]) {
-            picture.levels[level] = bitmaps[level].upload(_renderer);
+            picture.levels[level] = picture.decoded[level].upload(_renderer);
             picture.broken = picture.broken || !picture.levels[level];
-            picture.bytes += bitmaps[level].pixels.size() * sizeof(Bitmap::Pixel);
+            picture.bytes += picture.decoded[level].pixels.size() * sizeof(Bitmap::Pixel);
         }
     }
 }
@@ -124,6 +128,7 @@ void Textures::endFrame() {
 
     std::vector<decltype(_pictures)::iterator> idle;
     for (auto each = _pictures.begin(); each != _pictures.end(); ++each) {
+        each->second.decoded.clear();
         if (each->second.lastNeeded < _frame) {
             idle.push_back(each);
         }

@@ -50,6 +50,7 @@ public:
 private:
     struct Picture {
         std::future<std::vector<Bitmap>> decoding;
+        std::vector<Bitmap> decoded; ///< Until the frame ends, for every size that it shows the picture at.
         std::vector<Texture> levels; ///< From the full size down; the sharpest may be null.
         int fullWidth = 0;
         bool broken = false;
@@ -64,7 +65,8 @@ private:
     };
 
     Picture& entry(const std::string& name);
-    void receive(const std::string& name, Picture& picture, double pixelsWide);
+    static void receive(const std::string& name, Picture& picture);
+    void upload(Picture& picture, double pixelsWide) const;
 
     SDL_Renderer* _renderer;
     bool _patient;
