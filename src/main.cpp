@@ -51,6 +51,7 @@ int run(int argc, char** argv) {
                    .seed = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()),
                    .audio = AudioOutput::Device,
                    .screen = ScreenOptions{.title = "Ronkoland", .fullscreen = fullscreen}});
+    screen()->setIcon("kuvat/icon.png");
     startGame();
     engine.run();
     forgetGame();

@@ -8,8 +8,6 @@ namespace ronkoland {
 struct Hooks {
     /// Opens the title screen.
     std::function<void()> nimisetti = [] {};
-    /// Opens a menu page: 1 the chapters, 2 the levels.
-    std::function<void(int page)> valikkosetti = [](int) {};
     /// Plays a story scene. While it is empty, the game goes straight on.
     std::function<void(int scene)> juonisetti;
     /// Runs a level's definition. A test puts a level of its own here.

@@ -1,17 +1,22 @@
 #include "flow/links.hpp"
 
 #include "core/build_settings.hpp"
-#include "core/prelude.hpp"
+#include "core/state.hpp"
 
 namespace ronkoland {
 
-bool hasSocialPage() {
-    return !build_settings::kSocialAppAddress.empty() || !build_settings::kSocialWebAddress.empty();
-}
+Publisher::Publisher()
+    : makerLine(build_settings::kMakerLine), rightsLine(build_settings::kRightsLine),
+      webAddress(build_settings::kWebAddress), socialAppAddress(build_settings::kSocialAppAddress),
+      socialWebAddress(build_settings::kSocialWebAddress), storeAddress(build_settings::kStoreAddress) {}
+
+Publisher& publisher() { return perGame<Publisher>(); }
+
+bool hasSocialPage() { return !publisher().socialAppAddress.empty() || !publisher().socialWebAddress.empty(); }
 
 void openSocialPage() {
-    if (!services().openAddress(std::string(build_settings::kSocialAppAddress))) {
-        services().openAddress(std::string(build_settings::kSocialWebAddress));
+    if (!services().openAddress(publisher().socialAppAddress)) {
+        services().openAddress(publisher().socialWebAddress);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "core/hooks.hpp"
 #include "core/trunk.hpp"
 #include "flow/level_fixture.hpp"
+#include "flow/menus/router.hpp"
 #include "flow/menut.hpp"
 #include "objects/teepalikat.hpp"
 
@@ -19,11 +20,10 @@ protected:
     Attempt() { turned = GetParam(); }
 
     void leaveWithoutATrace() {
-        int page = 0;
-        hooks.valikkosetti = [&](int opened) { page = opened; };
         app->tap(kCardMenuButton);
         run(3000);
-        EXPECT_EQ(page, 2);
+        EXPECT_TRUE(shown("t1a2"));
+        closeMenuPage();
         EXPECT_EQ(census(), _before);
         EXPECT_FALSE(physics().isRunning());
         EXPECT_EQ(layers.runkoGroup->scale(), Vec2(1, 1));

@@ -1,5 +1,6 @@
 #include "core/hooks.hpp"
 #include "core/saved_data.hpp"
+#include "core/texts.hpp"
 #include "flow/level_fixture.hpp"
 #include "flow/menut.hpp"
 
@@ -10,11 +11,9 @@ using Entry = LevelTest;
 
 TEST_F(Entry, TheNextButtonLeadsThroughTheStoryAndACardTakesOnePress) {
     std::vector<int> scenes;
-    std::vector<int> pages;
     store().write(chapterKey(1, 2), kChapterCompleted);
     enter(2, 14);
     hooks.juonisetti = [&](int scene) { scenes.push_back(scene); };
-    hooks.valikkosetti = [&](int page) { pages.push_back(page); };
 
     tapPicture("levelseuraava");
     app->tap(kCardMenuButton);
@@ -31,7 +30,7 @@ TEST_F(Entry, TheNextButtonLeadsThroughTheStoryAndACardTakesOnePress) {
     tapPicture("levelseuraava");
     run(1000);
     EXPECT_EQ(scenes, (std::vector{24, 25}));
-    EXPECT_EQ(pages, std::vector{1});
+    EXPECT_TRUE(shown("viikko1_") && !shown("t1a2"));
     EXPECT_FALSE(play.kuvakaappaus);
 }
 
@@ -63,15 +62,15 @@ TEST_F(Entry, TheSixthBuildShowsAnAdvertAndTheNextWaitsForItsEnd) {
 
 TEST_F(Entry, TheWeatherNoticeComesAtAFreshEntryOnly) {
     start(7, 4);
-    EXPECT_FALSE(reads("Heads up!"));
+    EXPECT_FALSE(reads(menuText(31)));
     restart();
     enter(7, 3);
-    EXPECT_TRUE(reads("Heads up!"));
+    EXPECT_TRUE(reads(menuText(31)));
     display().overlay()->clear();
     pressPlay();
     level.aika = 0;
     waitForButtons();
-    EXPECT_FALSE(reads("Heads up!"));
+    EXPECT_FALSE(reads(menuText(31)));
 }
 
 TEST_F(Entry, AFullSizeLevelTurnsTheZoomOffForItselfAlone) {

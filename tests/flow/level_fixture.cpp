@@ -46,8 +46,12 @@ void LevelTest::define() const {
     extras();
 }
 
-void LevelTest::enter(int chapter, int levelNumber) {
+void LevelTest::useTestLevel() {
     hooks.chapter = [this](int, int) { define(); };
+}
+
+void LevelTest::enter(int chapter, int levelNumber) {
+    useTestLevel();
     hooks.juonisetti = {};
     game.mkappale = chapter;
     game.mlevel = levelNumber;

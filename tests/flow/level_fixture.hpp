@@ -16,6 +16,8 @@ inline constexpr Vec2 kPageArrow{1210, 400};
 /// Plays a small level by touch: a floor, the heroes on it, and an open goal above hero 1.
 class LevelTest : public GameTest {
 protected:
+    /// Makes every level the small one.
+    void useTestLevel();
     /// Enters a level as its tile on the level page does but with no story, and waits for the card's buttons.
     void enter(int chapter, int levelNumber);
     /// Enters it and presses play.

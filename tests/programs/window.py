@@ -27,9 +27,16 @@ def wait_for(condition, what: str, seconds: float = 60):
 class GameWindow:
     """`with GameWindow() as game:` starts the game in a fresh data folder, and checks that it quits cleanly."""
 
+    def __init__(self, saved: str = ""):
+        """`saved` is what the saved-data file holds at the start, if there is to be one."""
+        self._saved = saved
+
     def __enter__(self):
         self._folder = tempfile.TemporaryDirectory()
         self.data = Path(self._folder.name) / "data"
+        if self._saved:
+            self.data.mkdir()
+            (self.data / "data.txt").write_text(self._saved)
         self._log = Path(self._folder.name) / "log"
         self._errors = Path(self._folder.name) / "errors"
         screen = f"{DESKTOP[0]}x{DESKTOP[1]}x24"

@@ -99,7 +99,9 @@ CLI::App* addShot(CLI::App& app, ShotOptions& options) {
         languages.emplace(languageName(each), each);
     }
     CLI::App* command = app.add_subcommand("shot", "Save a picture");
-    command->add_option("WHAT", options.what, "3-7, scene-10, title, chapters, levels-3, settings or credits")
+    command
+        ->add_option("WHAT", options.what,
+                     "3-7, scene-10, title, poster, chapters, levels-3, challenges, settings or credits")
         ->required();
     command->add_option("PNG", options.path)->required();
     command->add_option("--at", options.at, "Seconds into it");

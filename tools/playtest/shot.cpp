@@ -3,6 +3,11 @@
 #include <charconv>
 
 #include "core/texts.hpp"
+#include "flow/menus/credits.hpp"
+#include "flow/menus/pages.hpp"
+#include "flow/menus/poster.hpp"
+#include "flow/menus/settings_screen.hpp"
+#include "flow/menus/title.hpp"
 #include "harness/screens.hpp"
 #include "scenes/player.hpp"
 
@@ -16,7 +21,24 @@ struct Subject {
     double secondsToSettle;
 };
 
+void openLevelPage(int chapter) {
+    game.mkappale = chapter;
+    valikkosetti(MenuPage::Levels);
+}
+
+void openChallengeList(int /*number*/) {
+    game.tuplapeli = game.tuplamatch = true;
+    valikkosetti(MenuPage::Levels);
+}
+
 const std::vector<Subject> kSubjects{
+    {"title", [](int) { nimisetti(); }, 0.5},
+    {"poster", [](int) { showPoster(); }, 2},
+    {"chapters", [](int) { valikkosetti(MenuPage::Chapters); }, 1.5},
+    {"levels", openLevelPage, 1.5},
+    {"challenges", openChallengeList, 1.5},
+    {"settings", [](int) { showSettingsScreen(ReturnPage::Chapters); }, 0.5},
+    {"credits", [](int) { showCreditsScreen(ReturnPage::Chapters); }, 0.5},
     {"scene", juonisetti, 4},
 };
 

@@ -14,6 +14,7 @@
 #include "flow/level/play_start.hpp"
 #include "flow/level/progress.hpp"
 #include "flow/level/teardown.hpp"
+#include "flow/menus/pages.hpp"
 
 namespace ronkoland {
 namespace {
@@ -21,8 +22,6 @@ namespace {
 constexpr Vec2 kButtonScale{0.6665, 0.625};
 constexpr double kFadeInTime = 1000;
 constexpr double kPressTime = 500;
-constexpr int kChapterPage = 1;
-constexpr int kLevelPage = 2;
 
 struct Ending {
     int chapter;
@@ -53,7 +52,7 @@ void goOn() {
         aloitaLevel();
         return;
     }
-    hooks.valikkosetti(kChapterPage);
+    valikkosetti(MenuPage::Chapters);
     for (const Ending& ending : kEndings) {
         if (ending.chapter == game.mkappale && hooks.juonisetti) {
             hooks.juonisetti(ending.scene);
@@ -68,7 +67,7 @@ void levelnapit2(Choice choice) {
 
     if (choice == Choice::Menu) {
         leaveLevel();
-        hooks.valikkosetti(kLevelPage);
+        valikkosetti(MenuPage::Levels);
         fadeMenuMusic(1, 2000);
     } else if (choice == Choice::Next) {
         goOn();
