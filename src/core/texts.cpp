@@ -14,6 +14,9 @@ constexpr auto kCategories = std::to_array<Category>({
     {"valikot", menuTexts},
     {"ohjekyltit", signTexts},
     {"kappale1", chapter1Texts},
+    {"kappale2", chapter2Texts},
+    {"kappale3", chapter3Texts},
+    {"kappale4", chapter4Texts},
 });
 
 constexpr std::array<std::string_view, 5> kLanguageNames{"english", "finnish", "svenska", "german", "french"};

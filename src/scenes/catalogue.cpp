@@ -13,6 +13,9 @@ struct Entry {
 // clang-format off
 constexpr auto kScenes = std::to_array<Entry>({
     {10, juonikpl10}, {11, juonikpl11},
+    {20, juonikpl20}, {21, juonikpl21}, {22, juonikpl22}, {23, juonikpl23}, {24, juonikpl24}, {25, juonikpl25},
+    {30, juonikpl30}, {31, juonikpl31},
+    {40, juonikpl40}, {41, juonikpl41}, {42, juonikpl42},
 });
 // clang-format on
 

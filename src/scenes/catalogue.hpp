@@ -15,5 +15,16 @@ Storyboard storyboardOf(int code);
 
 void juonikpl10(Storyboard& scene);
 void juonikpl11(Storyboard& scene);
+void juonikpl20(Storyboard& scene);
+void juonikpl21(Storyboard& scene);
+void juonikpl22(Storyboard& scene);
+void juonikpl23(Storyboard& scene);
+void juonikpl24(Storyboard& scene);
+void juonikpl25(Storyboard& scene);
+void juonikpl30(Storyboard& scene);
+void juonikpl31(Storyboard& scene);
+void juonikpl40(Storyboard& scene);
+void juonikpl41(Storyboard& scene);
+void juonikpl42(Storyboard& scene);
 
 } // namespace ronkoland

@@ -39,6 +39,12 @@ void returnToMenuMusic() {
     fadeChannel(kMenuMusicChannel, 1, 2000);
 }
 
+void newTempleFloor(int layer, std::initializer_list<double> middles) {
+    for (const double x : middles) {
+        newSceneImage(layer, "paasikivi_8.png", {{x, 646}, {0.6, 0.56}, 90});
+    }
+}
+
 void newFlyingHero(int layer, Vec2 position, double times, double rotation, Color tint) {
     constexpr double kTrunkTurn = 80;
     constexpr Vec2 kToHinge{70, 0};
@@ -60,8 +66,8 @@ void takeOff() {
 
 void showCabin(int layer) {
     jsetti("cabin wall") = newRect(sceneLayer(layer), {-100, 0}, {1536, 800}, {100, 100, 200});
-    jsetti("passenger 2") = newSceneHero(layer, {{930, 450}, 0.6, -20}, 2);
-    jsetti("passenger") = newSceneHero(layer, {{330, 450}, 0.6, -20});
+    jsetti("passenger 2") = newSceneHero(layer, {{835, 455}, 0.6, -20}, 2);
+    jsetti("passenger") = newSceneHero(layer, {{305, 455}, 0.6, -20});
     jsetti("cabin") = newSceneImage(layer, "lentokone2.png", {});
     sceneLayer(layer)->setPosition({10, 5});
     moveTo(sceneLayer(layer), {39.99, -25}, 2500);

@@ -28,6 +28,14 @@ void keepChapterMusic(double volume = 0.6);
 /// Starts the menu music and fades it in, for the chapter page.
 void returnToMenuMusic();
 
+// ---- Sets.
+
+/// For "tausta_taivas.jpg", with its meadow out of sight.
+inline constexpr Pose kOpenSky{{640, 640}, 1.4};
+
+/// Slabs along the bottom, each 840 long round its x. Feet stand on them at y 610.
+void newTempleFloor(int layer, std::initializer_list<double> middles);
+
 // ---- The hero in flight.
 
 /// Makes "flier" and "trunk": hero 1 with the rotor turning, and the trunk hanging from its face.

@@ -30,15 +30,19 @@ NodeHandle newSpeechBubble(const Bubble& bubble) {
     return group;
 }
 
-NodeHandle addWords(NodeHandle bubble, const Line& first, const Line& second) {
-    const Vec2 scale = bubble->children().front()->scale();
-    const NodeHandle words = bubble->add(Group{}, kBubbleRoom.centre() * scale);
+NodeHandle newWords(NodeHandle parent, Vec2 position, double width, const Line& first, const Line& second) {
+    const NodeHandle words = parent->add(Group{}, position);
     newSceneText(words, first, {0, -fontSize(second) * kLeading / 2});
     if (second.number != 0) {
         newSceneText(words, second, {0, fontSize(first) * kLeading / 2});
     }
-    shrinkToWidth(words, kBubbleRoom.size.x * std::abs(scale.x));
+    shrinkToWidth(words, width);
     return words;
+}
+
+NodeHandle addWords(NodeHandle bubble, const Line& first, const Line& second) {
+    const Vec2 scale = bubble->children().front()->scale();
+    return newWords(bubble, kBubbleRoom.centre() * scale, kBubbleRoom.size.x * std::abs(scale.x), first, second);
 }
 
 void fadeIn(NodeHandle node) { tweenFrom(node, {.time = kSpeechFadeTime, .alpha = 0}); }
@@ -64,6 +68,12 @@ void hushIn(double ms) {
         fadeAndRemove(bubble, ms);
     }
     currentScene().bubbles.clear();
+}
+
+NodeHandle inscribe(int layer, Vec2 position, double rotation, double width, const Line& first, const Line& second) {
+    const NodeHandle words = newWords(sceneLayer(layer), position, width, first, second);
+    words->setRotation(rotation);
+    return words;
 }
 
 NodeHandle showCaption(const Line& line) {

@@ -40,6 +40,9 @@ void sayOn(const Line& first, const Line& second = {});
 void hush();
 void hushIn(double ms);
 
+/// Writes two lines straight onto the picture, no wider than `width`, and returns their group.
+NodeHandle inscribe(int layer, Vec2 position, double rotation, double width, const Line& first, const Line& second);
+
 /// Shows a line in white on the curtain's bottom bar, in place of the one before, and returns it.
 NodeHandle showCaption(const Line& line);
 void fadeOutCaption(double ms);

@@ -19,6 +19,8 @@ namespace {
 constexpr double kLongestScene = 90'000;
 constexpr int kChapterTrack = 2;
 constexpr int kLastScene = 72;
+constexpr std::array kLanguages{Language::English, Language::Finnish, Language::Svenska, Language::German,
+                                Language::French};
 
 bool isIn(int code, std::initializer_list<int> codes) { return std::ranges::find(codes, code) != codes.end(); }
 bool followsChapter(int code) { return isIn(code, {25, 42, 53, 61, 72, 1013, 1023}); }
@@ -162,8 +164,7 @@ void expectWordsFit(NodeHandle bubble) {
 }
 
 TEST_P(EveryScene, EveryLineFitsInEveryLanguage) {
-    using enum Language;
-    for (const Language language : {English, Finnish, Svenska, German, French}) {
+    for (const Language language : kLanguages) {
         for (const bool twoPlayers : {false, true}) {
             start(code(), {.twoPlayers = twoPlayers, .language = language});
             int measured = 0;
@@ -184,7 +185,40 @@ TEST_P(EveryScene, EveryLineFitsInEveryLanguage) {
     }
 }
 
+TEST_F(SceneTest, TheAddressFitsItsLabelInEveryLanguage) {
+    for (const Language language : kLanguages) {
+        start(20, {.language = language});
+        runToStep(5);
+        for (const NodeHandle text : jsetti("address")->children()) {
+            expectLegible(text, jsetti("address")->scale().x);
+        }
+    }
+}
+
 // ---- The player.
+
+TEST_F(SceneTest, ASkipTargetRunsBehindTheBlackThatTheSkippedStepAskedFor) {
+    start(42);
+    runToStep(12);
+    app->tap(kSkipControlPlace);
+    runToStep(15);
+    run(550);
+    EXPECT_EQ(audio().lastStarted(kMenuMusicChannel), "sounds/TaustaTemppeli.mp3");
+    run(100);
+    EXPECT_EQ(audio().lastStarted(kMenuMusicChannel), "sounds/TaustaAlku.wav");
+    EXPECT_LT(audio().volume(kMenuMusicChannel), 0.1);
+}
+
+TEST_F(SceneTest, TheChaptersMusicGivesWayToAStoryTrackOrPlaysOnSoftly) {
+    start(20);
+    run(2100);
+    EXPECT_EQ(audio().volume(kMenuMusicChannel), 0);
+    EXPECT_EQ(audio().volume(kSceneMusicChannel), 1);
+    start(22);
+    run(2100);
+    EXPECT_DOUBLE_EQ(audio().volume(kMenuMusicChannel), 0.6);
+    EXPECT_EQ(audio().lastStarted(kSceneMusicChannel), "");
+}
 
 TEST_F(SceneTest, TheSkipControlWorksOnceTheCurtainIsOpenAndLetsTheStepRunOut) {
     start(11);

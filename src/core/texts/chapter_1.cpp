@@ -13,8 +13,8 @@ constexpr auto kRows = std::to_array<TextRow>({
      {"Taxi! Take me home!", "Haloo! Kyyti kotiin!", "Taxi! Flyg mig hem!", "Taxi! Ich will heim!",
       "Taxi ! À la maison !"}},
     {4,
-     {"Hold on to your banana!", "Pidä banaanistasi kiinni!", "Håll i bananen, här kommer jag!",
-      "Halt deine Banane fest!", "Accroche-toi à ta banane !"}},
+     {"Hold on to your banana!", "Pidä banaanistasi kiinni!", "Håll hårt i bananen!", "Halt deine Banane fest!",
+      "Accroche-toi à ta banane !"}},
     {5, {"", "", "", "Bin schon unterwegs!", "J’arrive tout de suite !"}},
     // The hero learns to fly.
     {6,

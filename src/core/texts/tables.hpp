@@ -17,5 +17,8 @@ using TextTable = std::span<const TextRow>;
 TextTable menuTexts();
 TextTable signTexts();
 TextTable chapter1Texts();
+TextTable chapter2Texts();
+TextTable chapter3Texts();
+TextTable chapter4Texts();
 
 } // namespace ronkoland

@@ -8,8 +8,6 @@ namespace ronkoland {
 namespace {
 
 constexpr Pose kMeadowSky{{640, 300}, 1.2};
-constexpr Pose kCloseSky{{640, 640}, 1.4};
-constexpr Pose kHeroCloseUp{{230, 500}, 0.9, -20};
 
 void showLandscape(double alpha) {
     for (const std::string_view name : {"sky", "ground", "far tree", "hero", "hero 2", "sign", "near tree"}) {
@@ -24,7 +22,7 @@ void newTelephoneInset() {
     jsetti("inset") = newSceneImage(4, "tausta_taivas.jpg", {{2300, 260}, ownSize(1.5)});
     jsetti("border") = newRect(sceneLayer(4), {1844.668, -850}, {10.664, 2500}, kBlack);
     jsetti("monkey") = newSceneImage(4, "apinanen1.png", {{2190, 470}, ownSize(-1.6)});
-    jsetti("telephone") = newSceneImage(4, "apinapuhelin.png", {{2000, 490}, ownSize(1.2), 15});
+    jsetti("telephone") = newSceneImage(4, "apinapuhelin.png", {{1990, 480}, ownSize(1.2), 15});
 }
 
 void slideTelephoneInset(double distance, double telephoneExtra = 0) {
@@ -43,7 +41,7 @@ void juonikpl10(Storyboard& scene) {
         jsetti("sky") = newSceneImage(1, "tausta_taivas.jpg", kMeadowSky);
         jsetti("ground") = newSceneGround(2, 1, 1, {{440, 820}, {0.9, 0.6}});
         jsetti("far tree") = newSceneImage(2, "puu_1_3.png", {{-330, 370}, 0.75});
-        jsetti("hero") = newSceneHero(2, {{-700, 535}, 0.35, -10});
+        jsetti("hero") = newSceneHero(2, {{-700, 542}, 0.35, -10});
         jsetti("hero 2") = newSceneHero(2, {{-400, 540}, 0.3}, 2);
         jsetti("sign") = newSceneImage(3, "kyltti1.png", {{420, 520}, 0.55});
         jsetti("near tree") = newSceneImage(3, "puu_1_3.png", {{1200, 350}, 1.1});
@@ -61,9 +59,9 @@ void juonikpl10(Storyboard& scene) {
 
     scene.step(2500, [] {
         showLandscape(0);
-        jsetti("close sky") = newSceneImage(1, "tausta_taivas.jpg", kCloseSky);
+        jsetti("close sky") = newSceneImage(1, "tausta_taivas.jpg", kOpenSky);
         jsetti("close hero 2") = newSceneHero(2, {{330, 610}, 0.55, -20}, 2);
-        jsetti("close hero") = newSceneHero(2, {{-170, 500}, 0.9, -20});
+        jsetti("close hero") = newSceneHero(2, {{-200, 520}, 0.9, -20});
         say({Tail::Side, {900, 270}, {0.7, 0.55}}, {7, 24}, {8, 24});
         if (std::exchange(sceneRequests().lykkaaSkippausta, false)) {
             showSkipControl();
@@ -81,7 +79,7 @@ void juonikpl10(Storyboard& scene) {
     scene.step(1000, [] { hushIn(300); });
 
     scene.step(3000, [] {
-        newSceneImage(4, "tausta_taivas.jpg", kCloseSky);
+        newSceneImage(4, "tausta_taivas.jpg", kOpenSky);
         newSceneImage(4, "puu_1_3.png", {{0, 330}, 1.6});
         newSceneImage(4, "norsunselka.png", {{860, 500}, ownSize(2.2)});
         const NodeHandle tail = newSceneImage(4, "norsunhanta.png", {{596, 346}, ownSize(2.2)});
@@ -102,8 +100,8 @@ void juonikpl10(Storyboard& scene) {
 void juonikpl11(Storyboard& scene) {
     scene.step(3000, [] {
         keepChapterMusic();
-        newSceneImage(1, "tausta_taivas.jpg", kCloseSky);
-        newSceneHero(2, kHeroCloseUp);
+        newSceneImage(1, "tausta_taivas.jpg", kOpenSky);
+        newSceneHero(2, {{200, 520}, 0.9, -20});
         newSceneHero(2, {{1100, 600}, -0.55, 20}, 2);
         say({Tail::Side, {900, 270}, {0.75, 0.6}}, {1, 27}, {2, 27});
     });
@@ -114,8 +112,8 @@ void juonikpl11(Storyboard& scene) {
         newSceneImage(1, "tausta_taivas.jpg", kMeadowSky);
         newSceneGround(2, 1, 1, {{640, 820}, {0.75, 0.6}});
         newSceneImage(2, "puu_1_3.png", {{30, 370}, 0.75});
-        newSceneHero(2, {{290, 535}, 0.35});
-        newSceneHero(2, {{630, 545}, -0.3}, 2);
+        newSceneHero(2, {{320, 535}, 0.35});
+        newSceneHero(2, {{660, 545}, -0.3}, 2);
         newSceneImage(3, "puu_1_3.png", {{1300, 350}, 1.1});
         newSceneImage(3, "kyltti1.png", {{980, 520}, 0.55});
         aani(Sound::Telephone);
@@ -132,7 +130,7 @@ void juonikpl11(Storyboard& scene) {
         slideTelephoneInset(1050, 400);
         hushIn(300);
     });
-    scene.step(2000, [] { say({Tail::Below, {330, 300}, {-0.6, 0.45}}, {4, 18}); });
+    scene.step(2000, [] { say({Tail::Below, {285, 310}, {-0.54, 0.42}}, {4, 18}); });
     scene.step(1000, hush);
     scene.endWithLevel();
 }
