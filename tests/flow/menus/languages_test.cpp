@@ -13,6 +13,7 @@ protected:
     EveryMenu() {
         const auto [language, wide] = GetParam();
         restart({.screenSize = wide ? Vec2{1280, 720} : Vec2{1024, 768}, .title = false});
+        app->screen();
         settings.kieli = language;
         nimisetti();
     }
