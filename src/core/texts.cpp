@@ -17,6 +17,11 @@ constexpr auto kCategories = std::to_array<Category>({
     {"kappale2", chapter2Texts},
     {"kappale3", chapter3Texts},
     {"kappale4", chapter4Texts},
+    {"kappale5", chapter5Texts},
+    {"kappale6", chapter6Texts},
+    {"kappale7", chapter7Texts},
+    {"kappale101", episode101Texts},
+    {"kappale102", episode102Texts},
 });
 
 constexpr std::array<std::string_view, 5> kLanguageNames{"english", "finnish", "svenska", "german", "french"};

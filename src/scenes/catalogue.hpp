@@ -27,4 +27,21 @@ void juonikpl40(Storyboard& scene);
 void juonikpl41(Storyboard& scene);
 void juonikpl42(Storyboard& scene);
 
+void juonikpl50(Storyboard& scene);
+void juonikpl51(Storyboard& scene);
+void juonikpl52(Storyboard& scene);
+void juonikpl53(Storyboard& scene);
+void juonikpl60(Storyboard& scene);
+void juonikpl61(Storyboard& scene);
+void juonikpl70(Storyboard& scene);
+void juonikpl71(Storyboard& scene);
+void juonikpl72(Storyboard& scene);
+void juonikpl1010(Storyboard& scene);
+void juonikpl1011(Storyboard& scene);
+void juonikpl1012(Storyboard& scene);
+void juonikpl1013(Storyboard& scene);
+void juonikpl1021(Storyboard& scene);
+void juonikpl1022(Storyboard& scene);
+void juonikpl1023(Storyboard& scene);
+
 } // namespace ronkoland

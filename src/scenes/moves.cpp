@@ -23,9 +23,28 @@ void moveTo(NodeHandle node, Vec2 position, double ms, Easing easing) {
     tween(node, {.time = ms, .position = position, .easing = easing});
 }
 
+void moveBy(NodeHandle node, Vec2 offset, double ms) {
+    if (node) {
+        moveTo(node, node->position() + offset, ms);
+    }
+}
+
+void moveAndTurn(NodeHandle node, Vec2 offset, double rotation, double ms, Easing easing) {
+    if (node) {
+        tween(node, {.time = ms, .position = node->position() + offset, .rotation = rotation, .easing = easing});
+    }
+}
+
 void comeIn(NodeHandle node, Vec2 offset, double ms, Easing easing) {
     if (node) {
         tweenFrom(node, {.time = ms, .position = node->position() + offset, .easing = easing});
+    }
+}
+
+void slideLayersIn(std::initializer_list<double> distances, double ms, Easing easing) {
+    int layer = 0;
+    for (const double distance : distances) {
+        comeIn(sceneLayer(++layer), {distance, 0}, ms, easing);
     }
 }
 

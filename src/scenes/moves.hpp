@@ -17,8 +17,13 @@ T byPlayers(T onePlayer, T twoPlayers) {
 
 void walkTo(NodeHandle node, double x, double ms, Easing easing = Easing::Linear);
 void moveTo(NodeHandle node, Vec2 position, double ms, Easing easing = Easing::Linear);
+void moveBy(NodeHandle node, Vec2 offset, double ms);
+/// Moves it by the offset while it turns to the rotation.
+void moveAndTurn(NodeHandle node, Vec2 offset, double rotation, double ms, Easing easing = Easing::Linear);
 /// Moves it from this far off to where it stands now.
 void comeIn(NodeHandle node, Vec2 offset, double ms, Easing easing = Easing::Linear);
+/// Brings the layers, from 1 on, in from these distances to the side: the nearer, the farther.
+void slideLayersIn(std::initializer_list<double> distances, double ms, Easing easing = Easing::Linear);
 
 // ---- Music.
 

@@ -269,6 +269,31 @@ TEST_F(SceneTest, TheStartWakesTheParticlesThatALevelLeftFrozen) {
     EXPECT_FALSE(particles().isFrozen());
 }
 
+TEST_F(SceneTest, SmokeRainFireAndSnowRunInTheirScenes) {
+    for (const int code : {52, 53, 71, 1011, 1021, 1022, 1023}) {
+        start(code);
+        run(2000);
+        EXPECT_GT(particles().particleCount(), 0) << "scene " << code;
+    }
+}
+
+TEST_F(SceneTest, ASkipLeavesNeitherTheLastCloseUpNorTheRadioOn) {
+    start(kLastScene);
+    runToStep(2);
+    ASSERT_EQ(sceneLayer(1)->scale().x, 2);
+    app->tap(kSkipControlPlace);
+    runToStep(7);
+    EXPECT_EQ(sceneLayer(1)->scale().x, 1);
+    EXPECT_EQ(sceneLayer(1)->x(), 0);
+
+    start(1010);
+    runToStep(2);
+    ASSERT_NE(audio().lastStarted(kLongEffectChannel), "");
+    app->tap(kSkipControlPlace);
+    runToStep(12);
+    EXPECT_EQ(audio().lastStarted(kLongEffectChannel), "");
+}
+
 TEST_F(SceneTest, ARequestForNoLevelHoldsForOneScene) {
     start(11);
     sceneRequests().alaAloitaPelia = true;

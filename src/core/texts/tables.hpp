@@ -20,5 +20,10 @@ TextTable chapter1Texts();
 TextTable chapter2Texts();
 TextTable chapter3Texts();
 TextTable chapter4Texts();
+TextTable chapter5Texts();
+TextTable chapter6Texts();
+TextTable chapter7Texts();
+TextTable episode101Texts();
+TextTable episode102Texts();
 
 } // namespace ronkoland
