@@ -27,8 +27,8 @@ void peekInFromLeft() { walkTo(jsetti("hero 2"), 50, 1000); }
 void peekInFromRight(double ms) { walkTo(jsetti("hero 2"), 1300, ms); }
 
 /// The heroes wait out of sight at the right of the temple.
-void newTempleVisitor() { jsetti("hero") = newSceneHero(2, {{1580, 557}, -0.35}); }
-void newSecondTempleVisitor() { jsetti("hero 2") = newSceneHero(2, {{1900, 537}, -0.45}, 2); }
+void newTempleVisitor() { jsetti("hero") = newSceneHero(2, {{1580, 550}, -0.35}); }
+void newSecondTempleVisitor() { jsetti("hero 2") = newSceneHero(2, {{1900, 530}, -0.45}, 2); }
 
 /// The herbalist on his step, beside the smoking cauldron.
 void newBrewery(int floorLayer, double cauldronX, double smokeX) {
@@ -97,10 +97,9 @@ void juonikpl51(Storyboard& scene) {
     scene.step(1500, [] {
         playStoryTrack(kJungleTrack);
         newSceneImage(1, "tausta_temppeli.jpg", kTemple);
-        newSceneImage(1, "paasikivi_8.png", {{250, 655}, ownSize(1.3), 90});
-        newSceneImage(1, "paasikivi_8.png", {{1030, 655}, ownSize(1.3), 90});
-        newSceneImage(2, "apinanen-poppamies.png", {{170, 466}, ownSize(1.6)});
-        jsetti("patient") = newSceneImage(2, "apinanen-kipee.png", {{1280, 519}, ownSize(1.3)});
+        newTempleFloor(1, {230, 1070});
+        newSceneImage(2, "apinanen-poppamies.png", {{170, 452}, ownSize(1.6)});
+        jsetti("patient") = newSceneImage(2, "apinanen-kipee.png", {{1280, 505}, ownSize(1.3)});
         newTempleVisitor();
         newSecondTempleVisitor();
         walkTo(jsetti("hero"), 920, 1500);
@@ -113,7 +112,7 @@ void juonikpl51(Storyboard& scene) {
     });
     scene.step(2500, [] {
         hush();
-        say({Tail::Below, {490, 215}, {1, 0.38}}, {6, 18});
+        say({Tail::Below, {500, 208}, {1, 0.38}}, {6, 18});
         peekInFromRight(1000);
     });
     scene.step(1000, hush);
@@ -123,8 +122,8 @@ void juonikpl51(Storyboard& scene) {
 
     scene.step(1000, [] {
         clearSceneLayer(2);
-        comeIn(newSceneHero(3, {{1060, 475}, -0.87, -4}), {0, 50}, 500);
-        comeIn(newSceneImage(2, "kristallipallo2.png", {{540, 512}, ownSize(1.25)}), {0, 50}, 500);
+        comeIn(newSceneHero(3, {{1060, 460}, -0.87, -4}), {0, 50}, 500);
+        comeIn(newSceneImage(2, "kristallipallo2.png", {{540, 498}, ownSize(1.25)}), {0, 50}, 500);
     });
     scene.step(2000, [] { say({Tail::Side, {400, 240}, {-0.7, 0.52}}, {9, 20}, {10, 20}); });
     scene.step(1000, hush);

@@ -127,7 +127,7 @@ void juonikpl1021(Storyboard& scene) {
 
     scene.step(2000, [] {
         removeAll({"telephone", "leg"});
-        newSceneImage(4, "tausta_taivas.jpg", {{640, 640}, 1.4});
+        newSceneImage(4, "tausta_taivas.jpg", kOpenSky);
         readyAeroplane(4);
     });
     scene.step(2500, takeOff);
