@@ -27,6 +27,8 @@ def wait_for(condition, what: str, seconds: float = 60):
 class GameWindow:
     """`with GameWindow() as game:` starts the game in a fresh data folder, and checks that it quits cleanly."""
 
+    options = ["--verbose"]
+
     def __init__(self, saved: str = ""):
         """`saved` is what the saved-data file holds at the start, if there is to be one."""
         self._saved = saved
@@ -46,10 +48,10 @@ class GameWindow:
         self._environment = {key: value for key, value in os.environ.items() if key != "WAYLAND_DISPLAY"}
         self._environment |= {"DISPLAY": self._display, "ALSOFT_DRIVERS": "null"}
         with open(self._log, "w") as log, open(self._errors, "w") as errors:
-            self._game = subprocess.Popen([BUILD / "ronkoland", "--verbose", "--data-dir", self.data],
+            self._game = subprocess.Popen([BUILD / "ronkoland", *self.options, "--data-dir", self.data],
                                           env=self._environment, stdout=log, stderr=errors)
         try:
-            wait_for(lambda: "Win" in self.log(), "the game to start")
+            wait_for(lambda: ImageGrab.grab(xdisplay=self._display).getbbox(), "the game to draw")
             self._window = wait_for(lambda: self.xdotool("search", "--onlyvisible", "--name", "^Ronkoland$"), "the window")
             self.resize(*CONTENT)
         except BaseException:
