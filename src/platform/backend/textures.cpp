@@ -50,6 +50,7 @@ void Decoder::work(const std::stop_token& stop) {
         task();
         lock.lock();
     }
+    SDL_TLSCleanup(); // Frees the last error message, as SDL does only for threads of its own.
 }
 
 Textures::Picture& Textures::entry(const std::string& name) {
