@@ -21,8 +21,8 @@ void showLandscape(double alpha) {
 void newTelephoneInset() {
     jsetti("inset") = newSceneImage(4, "tausta_taivas.jpg", {{2300, 260}, ownSize(1.5)});
     jsetti("border") = newRect(sceneLayer(4), {1844.668, -850}, {10.664, 2500}, kBlack);
+    jsetti("telephone") = newSceneImage(4, "apinapuhelin.png", {{2022, 470}, ownSize(1.2), 15});
     jsetti("monkey") = newSceneImage(4, "apinanen1.png", {{2190, 470}, ownSize(-1.6)});
-    jsetti("telephone") = newSceneImage(4, "apinapuhelin.png", {{1990, 480}, ownSize(1.2), 15});
 }
 
 void slideTelephoneInset(double distance, double telephoneExtra = 0) {
@@ -40,7 +40,7 @@ void juonikpl10(Storyboard& scene) {
         playStoryTrack(1010);
         jsetti("sky") = newSceneImage(1, "tausta_taivas.jpg", kMeadowSky);
         jsetti("ground") = newSceneGround(2, 1, 1, {{440, 820}, {0.9, 0.6}});
-        jsetti("far tree") = newSceneImage(2, "puu_1_3.png", {{-330, 370}, 0.75});
+        jsetti("far tree") = newSceneImage(2, "puu_1_3.png", {{-330, 392}, 0.75});
         jsetti("hero") = newSceneHero(2, {{-700, 542}, 0.35, -10});
         jsetti("hero 2") = newSceneHero(2, {{-400, 540}, 0.3}, 2);
         jsetti("sign") = newSceneImage(3, "kyltti1.png", {{420, 520}, 0.55});
@@ -111,7 +111,7 @@ void juonikpl11(Storyboard& scene) {
         clearSceneLayers();
         newSceneImage(1, "tausta_taivas.jpg", kMeadowSky);
         newSceneGround(2, 1, 1, {{640, 820}, {0.75, 0.6}});
-        newSceneImage(2, "puu_1_3.png", {{30, 370}, 0.75});
+        newSceneImage(2, "puu_1_3.png", {{30, 400}, 0.75});
         newSceneHero(2, {{320, 535}, 0.35});
         newSceneHero(2, {{660, 545}, -0.3}, 2);
         newSceneImage(3, "puu_1_3.png", {{1300, 350}, 1.1});
