@@ -3,6 +3,8 @@
 #include <string>
 
 #include "core/state.hpp"
+#include "core/waterfall.hpp"
+#include "core/weather.hpp"
 #include "objects/teeelukat.hpp"
 #include "objects/teepalikat.hpp"
 

@@ -127,7 +127,13 @@ void Pilot::flyVia(const Points& points) {
 
 void Pilot::flyTo(Vec2 point) {
     begin(fmt::format("flying to {:.0f}, {:.0f}", point.x, point.y));
-    while (headFor(point) > 18 * heroSize() || flyer().velocity.length() > 60 * heroSize()) {
+    // Less and less exact the longer it has been near, so that a point just inside a wall is no trap.
+    for (double slack = 18 * heroSize();;) {
+        const double gap = headFor(point);
+        if (gap <= slack && flyer().velocity.length() <= 3.3 * slack) {
+            return;
+        }
+        slack += gap < 80 ? 0.5 : 0;
     }
 }
 
