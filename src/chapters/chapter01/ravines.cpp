@@ -90,13 +90,13 @@ void level13() {
     teePalmu(25, 649, 4, 3.6);
     teePalmu(1275, 643, -4, 1.8);
     teePalmu(430, 680, 14, 2.2);
-    teeSuupala(1, 1020, 297, 0, 0.66);
+    teeSuupala(1, 1190, 284, 0, 0.6);
     teeSuupala(1, 1130, 662, 0, 0.66);
 
     objectives(Objective::Deliver, [] {
         teeSeepra(320, 604, 0, 0.9);
         teeSeepra(960, 614, 0, 0.9);
-        teeSeepra(1130, 236, 0, 0.9);
+        teeSeepra(1070, 248, 0, 0.9);
     });
 
     placeHeroes({190, 660}, {100, 660});
@@ -135,7 +135,7 @@ void level14() {
     setTarget(2, "Az>M");
 }
 
-/// The zebra run: three belts hand their passengers down, floor by floor, to the great saw. Save the lowest first.
+/// The zebra run: three belts hand their passengers down, floor by floor, to the great saw. Save the foremost first.
 void level15() {
     setUp({.aika = 80, .aika2 = 50, .z = 0.5, .turned = true});
 
@@ -147,17 +147,17 @@ void level15() {
     teeLiukuhihna(880, 215, -90, 1, -1, BeltEnd::None, BeltEnd::Gear, 0.9);
     teeLiukuhihna(1170, 510, -90, 1, 1, BeltEnd::Gear, BeltEnd::None, 1);
     teeSirkkeli(1290, 110, 3, 0.15);
-    teeSuupala(1, 572, 400, -90, 0.66);
+    teeSuupala(1, 852, 160, -90, 0.66);
     teeSuupala(2, 852, 300, -90, 0.6);
 
     objectives(Objective::Deliver, [] {
-        teeSeepra(530, 750, -90, 0.84);
-        teeSeepra(530, 580, -90, 0.84);
-        teeSeepra(810, 70, -90, 0.84);
+        teeSeepra(530, 760, -90, 0.84);
+        teeSeepra(530, 640, -90, 0.84);
+        teeSeepra(530, 520, -90, 0.84);
     });
 
     placeHeroes({214, 600}, {200, 690});
-    teeMaali(370, 280, 1.5);
+    teeMaali(400, 200, 1.5);
     setTarget(3, "zzz>M");
 }
 

@@ -69,8 +69,8 @@ void level8() {
     teeMaata(4, 1, 866, 90, -90, 3.67, 1);
     teeMaata(4, 1, 900, 700, -90, 3.33, 0);
     teeMaata(1, 1, 1352, 400, -90, 3.83, 0);
-    teeKaarme(1, 6, 977, 605, -90, 1.17, false);
-    teeKaarme(1, 5, 927, 190, -90, 1.17, false);
+    teeKaarme(1, 6, 972, 620, -90, 1, false);
+    teeKaarme(1, 5, 927, 175, -90, 1, false);
     teeKeihas(1194, 621, -160, 0.75, true);
     teeKeihas(1201, 177, 162, 0.75, true);
 
@@ -109,7 +109,7 @@ void level9() {
         teePaketti(2, 440, 693, 0, 0.938);
     });
 
-    placeHeroes({160, 565}, {40, 565});
+    placeHeroes({180, 565}, {65, 565});
     teeMaali(330, 250, 1.1);
     setTarget(2, "pp>M");
 }
@@ -126,27 +126,27 @@ void level10() {
     teeMaata(1, 1, 640, 917, 0, 4.4, 0);
     teeMaata(3, 1, -215, 707, 0, 6.2, 1);
     teeMaata(3, 1, 1505, 712, 0, 6.2, 0);
-    teeMaata(4, 1, 1190, 390, 0, 4, 1);
-    teePalmu(1265, 249, -5, 3);
+    teeMaata(4, 1, 1215, 324, 0, 3.8, 1);
+    teePalmu(1270, 190, -5, 2.4);
     teeKroko(430, 680, 0, 1.2, -1);
     teeKroko(800, 680, 0, 1.2, 1);
     teeKroko(900, 735, 0, 1.1, -1);
-    teeKaarme(1, 6, 1085, 457, 0, 1.3, false);
+    teeKaarme(1, 6, 1105, 381, 0, 1.2, false);
     teeKeihas(289, 619, -70, 0.9, true);
-    teeKeihas(1001, 629, -110, 0.9, true);
-    teeSuupala(1, 1070, 257, 0, 0.66);
-    teeSuupala(1, 1070, 602, 0, 0.66);
+    teeKeihas(1005, 668, -118, 0.9, true);
+    teeSuupala(1, 1190, 188, 0, 0.66);
+    teeSuupala(1, 1215, 602, 0, 0.66);
 
     objectives(Objective::Deliver, [] {
         teePaketti(1, 650, 569, 0, 1.36);
-        teePaketti(1, 1150, 244, 0, 1.2);
-        teePaketti(2, 1200, 599, 0, 1.2);
+        teePaketti(1, 1110, 193, 0, 1.2);
+        teePaketti(2, 1090, 599, 0, 1.2);
     });
 
     objectives(Objective::Protect, [] { teeApina(1, 650, 520, 0, 1.5); });
 
     placeHeroes({210, 604}, {120, 604});
-    teeMaali(560, 230, 1.4);
+    teeMaali(830, 370, 1.4);
     setTarget(3, "ppp>M");
 }
 

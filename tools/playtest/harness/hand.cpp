@@ -18,9 +18,9 @@ constexpr double kResponse = 3.2;     // The share of a velocity error that is m
 constexpr double kTrimRate = 1.6;     // Likewise for an error that stays.
 constexpr double kTrimKept = 0.97;    // Per decision.
 constexpr double kSwingDamping = 0.5; // The share of the body's own swing that is taken out per decision.
-constexpr double kMostSideways = 0.8; // In g.
-constexpr double kMostUp = 1.2;
-constexpr double kMostDown = 0.75; // Short of free fall, so that the load keeps hanging.
+constexpr double kMostSideways = 0.55; // In g.
+constexpr double kMostUp = 0.9;
+constexpr double kMostDown = 0.5; // Short of free fall, so that the load keeps hanging.
 
 Vec2 limited(Vec2 vector, double length) {
     return vector.length() > length ? vector * (length / vector.length()) : vector;

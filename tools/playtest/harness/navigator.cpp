@@ -129,7 +129,7 @@ public:
             const Dislike strike{55 * size, 20};
             const Dislike clutter{35 * size, 3};
             const Vec2 centre = centreOf(cell);
-            double total = kInView.contains(centre) ? 1 : 6;
+            double total = kInView.contains(centre) ? 1 : 30;
             for (const auto& [offset, radius] : _probes) {
                 const int at = cellAt(centre + offset);
                 const double wallGap = _walls.at(at);

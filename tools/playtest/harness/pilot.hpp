@@ -33,6 +33,8 @@ Target objective(Objective kind = Objective::Deliver);
 std::vector<Object> all(const Target& target);
 Object nearest(const Target& target, Vec2 point);
 
+bool isGoalOpen();
+
 /// Flies one hero along a route, by touch alone and at ten decisions a second.
 ///
 /// A route is an ordinary function of calls on its pilot, each of which returns when it is done; the

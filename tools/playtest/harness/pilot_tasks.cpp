@@ -7,8 +7,6 @@ namespace {
 
 constexpr double kPatience = 2500; // ms of pressing on a target before backing off for another try.
 
-bool isGoalOpen() { return level.maali && level.maali->vaihe == GoalPhase::Open; }
-
 bool isCargo(Object object) { return object && object->maali == Objective::Deliver && !object->norsu; }
 
 Vec2 middleOf(Object object) {
@@ -19,6 +17,8 @@ Vec2 middleOf(Object object) {
 Vec2 stirredGoal() { return level.maali->position() + Vec2{14 * level.z, 0}.rotated(now() * -0.15); }
 
 } // namespace
+
+bool isGoalOpen() { return level.maali && level.maali->vaihe == GoalPhase::Open; }
 
 Target::Target(Object object)
     : Target(object ? std::string(object->myName.text()) : "nothing",
@@ -91,9 +91,10 @@ void Pilot::approach(Object target, Vec2 side, const Condition& done) {
             const double room = flyer().loadRadius + 22 + 22 * level.z;
             const Vec2 middle = middleOf(target) + target->body().velocity() * 0.5;
             const Vec2 beside = middle + direction() * (reachOf(target, middleOf(target), direction()) + room);
+            const double speed = std::min(target->body().velocity().length(), 60.0);
             const double gap = headFor(beside);
             nearSince = gap < 4 * slack ? nearSince : now();
-            if (flyer().hero && canAct() && (gap < slack || now() - nearSince > kPatience)) {
+            if (flyer().hero && canAct() && (gap < slack + 0.5 * speed || now() - nearSince > kPatience)) {
                 break;
             }
         }
