@@ -23,7 +23,7 @@ void moveTheMonkeyFirst(Pilot& pilot) {
 
 /// In this turned level the saw is at the top right.
 void foremostFirst(Pilot& pilot) {
-    const Target unclaimed{"a zebra", [&](Object each) { return each->myName == "seepra" && pilot.find(each); }};
+    const Target unclaimed{"a zebra", [&](Object each) { return objective().fits(each) && pilot.find(each); }};
     while (const Object zebra = nearest(unclaimed, {1290, 110})) {
         pilot.fetch(zebra);
     }

@@ -52,6 +52,7 @@ void Pilot::begin(std::string activity) {
 double Pilot::cruiseSpeed() const { return (110 + 170 * level.z) * _pace; }
 
 void Pilot::steer(Vec2 velocity) {
+    _claimsWithoutFlying = 0;
     const FlightBody body = flyer();
     const bool holdsByAccident = body.load && !(_meantToHold && body.includes(_meantToHold));
     // A grip outlasts a load that was destroyed in it, and has to be let go of all the same.

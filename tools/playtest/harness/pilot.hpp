@@ -138,6 +138,7 @@ private:
 
     Object _claimed;     ///< What it is going for, which the partner leaves alone.
     Object _meantToHold; ///< Anything else in the trunk is an accident.
+    int _claimsWithoutFlying = 0;
     bool _boundForGoal = false;
     std::vector<Waypoint> _way;
     double _wayFoundAt = 0;

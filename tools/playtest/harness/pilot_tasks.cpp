@@ -6,6 +6,7 @@ namespace ronkoland {
 namespace {
 
 constexpr double kPatience = 2500; // ms of pressing on a target before backing off for another try.
+constexpr int kMostClaimsWithoutFlying = 100;
 
 bool isCargo(Object object) { return object && object->maali == Objective::Deliver && !object->norsu; }
 
@@ -53,7 +54,13 @@ Object Pilot::find(const Target& target) const {
     return nearest({target.label, [&](Object object) { return object != taken && target.fits(object); }}, position());
 }
 
-Object Pilot::claim(const Target& target) { return _claimed = find(target); }
+Object Pilot::claim(const Target& target) {
+    // A route that goes round and round without flying loses its level instead of hanging the test.
+    if (++_claimsWithoutFlying > kMostClaimsWithoutFlying) {
+        steer({});
+    }
+    return _claimed = find(target);
+}
 
 bool Pilot::isTouching(Object target) {
     for (const Object member : flyer().members) {
