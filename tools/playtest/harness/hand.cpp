@@ -15,8 +15,8 @@ constexpr double kVelocityGain = 1.7;
 constexpr double kImpulseGain = 0.6;
 
 constexpr double kResponse = 3.2;     // The share of a velocity error that is made up per second.
-constexpr double kTrimRate = 1.6;     // Likewise for an error that stays.
-constexpr double kTrimKept = 0.97;    // Per decision.
+constexpr double kLearningRate = 0.25; // The share of a surprise that is taken to heart per decision.
+constexpr double kMostTrim = 1.5; // In g.
 constexpr double kSwingDamping = 0.5; // The share of the body's own swing that is taken out per decision.
 constexpr double kMostSideways = 0.55; // In g.
 constexpr double kMostUp = 0.9;
@@ -24,6 +24,13 @@ constexpr double kMostDown = 0.5; // Short of free fall, so that the load keeps 
 
 Vec2 limited(Vec2 vector, double length) {
     return vector.length() > length ? vector * (length / vector.length()) : vector;
+}
+
+/// The momentum that a drag gives in one decision.
+Vec2 pushOf(const FlightBody& flyer, Vec2 drag) {
+    const Body& body = flyer.hero->body();
+    return flyer.hero->ohjaus > 0 ? drag * (kImpulseGain * physics().scale())
+                                  : (drag * kVelocityGain - body.velocity()) * (body.mass() / 2);
 }
 
 } // namespace
@@ -54,7 +61,11 @@ void Hand::steer(const FlightBody& flyer, Vec2 velocity) {
     // The flyer is seen just before a push, when it has fallen fastest.
     const Vec2 error = velocity - (flyer.velocity - flyer.fall * (kDecisionTime / 2));
     const double g = 9.8 * physics().scale();
-    _trim = limited(_trim * kTrimKept + limited(error, g / 4) * (kTrimRate * kDecisionTime), 1.5 * g);
+    // Whatever made the last push come out differently than expected is likely to do so again.
+    if (_expected && _expectedMass == flyer.mass) {
+        const Vec2 surprise = limited((flyer.velocity - *_expected) / kDecisionTime, kMostTrim * g);
+        _trim += (-surprise - _trim) * kLearningRate;
+    }
 
     const Vec2 wanted = error * kResponse;
     const double downward = dot(wanted, flyer.down);
@@ -62,6 +73,8 @@ void Hand::steer(const FlightBody& flyer, Vec2 velocity) {
                               flyer.down * std::clamp(downward, -kMostUp * g, kMostDown * g);
     _position = kReachable.clamp(_start + dragFor(flyer, acceleration + _trim));
     touches().post(_player, TouchPhase::Moved, _position);
+    _expected = flyer.velocity + flyer.fall * kDecisionTime + pushOf(flyer, _position - _start) / flyer.mass;
+    _expectedMass = flyer.mass;
 }
 
 void Hand::lift() {
@@ -71,6 +84,7 @@ void Hand::lift() {
     }
     _isDown = false;
     _trim = {};
+    _expected.reset();
 }
 
 void Hand::tap() {

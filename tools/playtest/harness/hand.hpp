@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "harness/flight_body.hpp"
 
 namespace ronkoland {
@@ -28,6 +30,8 @@ private:
     bool _isDown = false;
     Vec2 _start;
     Vec2 _position;
+    std::optional<Vec2> _expected; ///< The velocity that the last drag should have led to.
+    double _expectedMass = 0;
     Vec2 _trim; ///< The acceleration that has had to be added for what the pilot can't see, such as a tether.
 };
 
