@@ -44,7 +44,8 @@ void level2() {
 
     std::array<Object, 3> bananas;
     objectives(Objective::Destroy, [&] {
-        bananas = {teeSuupala(1, 690, 679, 0, 0.506), teeSuupala(1, 810, 404, 0, 0.524), teeSuupala(1, 1085, 521, 0, 0.6)};
+        bananas = {teeSuupala(1, 690, 679, 0, 0.506), teeSuupala(1, 810, 404, 0, 0.524),
+                   teeSuupala(1, 1085, 521, 0, 0.6)};
     });
 
     placeHeroes({330, 669}, {170, 666});

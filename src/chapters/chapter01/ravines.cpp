@@ -119,9 +119,9 @@ void level14() {
     teeMaata(4, 1, 376, 100, -90, 4.6, 1);
     teeOlkiMaja(5, 520, 660, -90, 2);
     teeOlkiMaja(5, 800, 140, 90, 2);
-    teeKaarme(1, 10, 658, 565, -90, 1.1, false);
-    teeKaarme(1, 12, 960, 230, -90, 1.1, false);
-    teeKaarme(1, 8, 445, 210, -90, 1.1, false);
+    teeKaarme(1, 10, 646, 630, -90, 1, false);
+    teeKaarme(1, 12, 946, 170, -90, 1, false);
+    teeKaarme(1, 8, 455, 185, -90, 1, false);
     teeKroko(1170, 160, -90, 1.2, 1);
     teeSuupala(1, 484, 670, -90, 0.7);
 

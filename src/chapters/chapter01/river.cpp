@@ -62,23 +62,23 @@ void level8() {
     setUp({.aika = 70, .aika2 = 50, .z = 0.6, .turned = true});
     teeReunat(true, false, false, false);
 
-    teePuu(1, 1, 630, 10, -90, 1.17, -1);
+    teePuu(1, 1, 628, 10, -90, 1.17, -1);
     teeMaata(1, 1, 1156, 830, -2, 2.5, 2);
     teeMaata(1, 1, 1156, -30, -178, 2.5, 3);
     teeMaata(3, 1, 372, 180, -90, 2.5, 0);
-    teeMaata(4, 1, 866, 90, -90, 3.67, 1);
-    teeMaata(4, 1, 900, 700, -90, 3.33, 0);
+    teeMaata(4, 1, 866, 65, -90, 3.67, 1);
+    teeMaata(4, 1, 900, 720, -90, 3.33, 0);
     teeMaata(1, 1, 1352, 400, -90, 3.83, 0);
-    teeKaarme(1, 6, 972, 620, -90, 1, false);
-    teeKaarme(1, 5, 927, 175, -90, 1, false);
+    teeKaarme(1, 6, 962, 630, -90, 1, false);
+    teeKaarme(1, 5, 917, 160, -90, 1, false);
     teeKeihas(1194, 621, -160, 0.75, true);
     teeKeihas(1201, 177, 162, 0.75, true);
 
     // The armoury.
-    teeKeihas(770, 670, -90, 0.83);
-    teeOhjekyltti(7, 1, 733, 690, -90, 1, -1, 1);
-    teeLaatikko(712, 110, -90, 1.17, false, true);
-    teeSuupala(1, 720, 200, -90, 0.6);
+    teeKeihas(770, 685, -90, 0.83);
+    teeOhjekyltti(7, 1, 736, 690, -90, 1, -1, 1);
+    teeLaatikko(713, 95, -90, 1.17, false, true);
+    teeSuupala(1, 720, 180, -90, 0.6);
     teeNorsuPatsas(1, 232, 55, -90, 0.42, -1);
     teeOhjekyltti(8, 2, 225, 280, -90, 1, 1, 1)->scaleBy(1.5);
 

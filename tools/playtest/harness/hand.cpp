@@ -15,12 +15,12 @@ constexpr double kVelocityGain = 1.7;
 constexpr double kImpulseGain = 0.6;
 
 constexpr double kResponse = 3.2;     // The share of a velocity error that is made up per second.
-constexpr double kLearningRate = 0.25; // The share of a surprise that is taken to heart per decision.
-constexpr double kMostTrim = 1.5; // In g.
-constexpr double kSwingDamping = 0.5; // The share of the body's own swing that is taken out per decision.
-constexpr double kMostSideways = 0.55; // In g.
-constexpr double kMostUp = 0.9;
-constexpr double kMostDown = 0.5; // Short of free fall, so that the load keeps hanging.
+constexpr double kLearningRate = 0.2; // The share of a surprise that is taken to heart per decision.
+constexpr double kMostTrim = 1.5;     // In g.
+constexpr double kSwingDamping = 0.2; // The share of the body's own swing that is taken out per decision.
+constexpr double kMostSideways = 0.9; // In g.
+constexpr double kMostUp = 1.2;
+constexpr double kMostDown = 0.7; // Short of free fall, so that the load keeps hanging.
 
 Vec2 limited(Vec2 vector, double length) {
     return vector.length() > length ? vector * (length / vector.length()) : vector;

@@ -135,7 +135,8 @@ public:
                 const double wallGap = _walls.at(at);
                 total += wall.cost(wallGap - radius) + (wallGap < radius ? 25 * (1 - wallGap / radius) : 0) +
                          (wallGap < kCell / 2 ? 300 : 0);
-                total += danger.cost(_dangers.at(at) - radius) + strike.cost(_strikes.at(at) - radius) + clutter.cost(_clutter.at(at) - radius);
+                total += danger.cost(_dangers.at(at) - radius) + strike.cost(_strikes.at(at) - radius) +
+                         clutter.cost(_clutter.at(at) - radius);
             }
             known = static_cast<float>(total);
         }

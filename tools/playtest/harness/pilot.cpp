@@ -12,7 +12,7 @@ namespace {
 
 constexpr double kWayLifetime = 500; // ms
 constexpr double kClosingRate = 1.8; // The share of the last stretch that is covered per second.
-constexpr double kBraking = 0.3;     // In g.
+constexpr double kBraking = 0.27;    // In g.
 
 /// The size of the hero against the distances that the pilot judges by.
 double heroSize() { return 0.4 + 0.6 * level.z; }

@@ -50,7 +50,8 @@ Route loserFliesInto(Name hazard, Vec2 side) {
         if (pilot.isToWin) {
             pilot.restUntil([] { return false; });
         }
-        pilot.holdAgainst(hazard, [] { return false; }, side);
+        pilot.holdAgainst(
+            hazard, [] { return false; }, side);
     };
 }
 
