@@ -21,11 +21,15 @@ void moveTheMonkeyFirst(Pilot& pilot) {
     pilot.enterGoal();
 }
 
-/// In this turned level the saw is at the top right.
-void foremostFirst(Pilot& pilot) {
-    const Target unclaimed{"a zebra", [&](Object each) { return objective().fits(each) && pilot.find(each); }};
-    while (const Object zebra = nearest(unclaimed, {1290, 110})) {
-        pilot.fetch(zebra);
+/// Down is to the right: a zebra is past the top belt once its x is above 600.
+void catchOnTheMiddleFloor(Pilot& pilot) {
+    const Target comeDown{"a zebra", [](Object each) { return objective().fits(each) && each->x() > 600; }};
+    while (!isGoalOpen()) {
+        if (pilot.find(comeDown)) {
+            pilot.fetch(comeDown);
+        } else {
+            pilot.headFor({660, pilot.leads() ? 300 : 520});
+        }
     }
     pilot.enterGoal();
 }
@@ -34,7 +38,7 @@ void foremostFirst(Pilot& pilot) {
 const Routes kRoutes(1, {
     {1, fetchAndLeave}, {2, eatAndLeave}, {3, fetchAndLeave}, {4, fetchAndLeave}, {5, fetchAndLeave},
     {6, fetchAndLeave}, {7, fetchAndLeave}, {8, slipBetweenTheSnakes}, {9, fetchAndLeave}, {10, moveTheMonkeyFirst},
-    {11, fetchAndLeave}, {12, fetchAndLeave}, {13, fetchAndLeave}, {14, fetchAndLeave}, {15, foremostFirst},
+    {11, fetchAndLeave}, {12, fetchAndLeave}, {13, fetchAndLeave}, {14, fetchAndLeave}, {15, catchOnTheMiddleFloor},
     {31, winnerFetchesOne}, {32, winnerFetchesOne}, {41, loserFliesInto("piikit")}, {42, loserFliesInto("piikit")},
 });
 // clang-format on

@@ -135,29 +135,30 @@ void level14() {
     setTarget(2, "Az>M");
 }
 
-/// The zebra run: three belts hand their passengers down, floor by floor, to the great saw. Save the foremost first.
+/// The zebra run: three belts hand their passengers down, floor by floor, to the great saw. Catch each as it passes
+/// under the goal.
 void level15() {
     setUp({.aika = 80, .aika2 = 50, .z = 0.5, .turned = true});
 
-    teeMaata(1, 1, 1020, 845, 0, 3, 2);
-    teeMaata(2, 1, 470, -45, 180, 3, 3);
-    teeMaata(4, 1, 351, 690, -90, 4.4, 0);
+    teeMaata(1, 1, 880, 855, 0, 3.8, 2);
+    teeMaata(2, 1, 500, -50, 180, 3.4, 3);
+    teeMaata(3, 1, 184, 710, -90, 2.4, 1);
     teeMaata(1, 1, 1331, 670, -90, 2.6, 0);
-    teeLiukuhihna(600, 585, -90, 1, 1, BeltEnd::None, BeltEnd::Gear, 0.75);
-    teeLiukuhihna(880, 215, -90, 1, -1, BeltEnd::None, BeltEnd::Gear, 0.9);
+    teeLiukuhihna(420, 620, -90, 1, 1, BeltEnd::None, BeltEnd::Gear, 0.75);
+    teeLiukuhihna(840, 240, -90, 1, -1, BeltEnd::None, BeltEnd::Gear, 0.9);
     teeLiukuhihna(1170, 510, -90, 1, 1, BeltEnd::Gear, BeltEnd::None, 1);
     teeSirkkeli(1290, 110, 3, 0.15);
-    teeSuupala(1, 852, 160, -90, 0.66);
-    teeSuupala(2, 852, 300, -90, 0.6);
+    teeSuupala(1, 392, 420, -90, 0.66);
+    teeSuupala(2, 812, 350, -90, 0.6);
 
     objectives(Objective::Deliver, [] {
-        teeSeepra(530, 760, -90, 0.84);
-        teeSeepra(530, 640, -90, 0.84);
-        teeSeepra(530, 520, -90, 0.84);
+        teeSeepra(350, 770, -90, 0.84);
+        teeSeepra(350, 540, -90, 0.84);
+        teeSeepra(770, 60, -90, 0.84);
     });
 
-    placeHeroes({214, 600}, {200, 690});
-    teeMaali(400, 200, 1.5);
+    placeHeroes({134, 580}, {134, 670});
+    teeMaali(620, 400, 1.6);
     setTarget(3, "zzz>M");
 }
 
