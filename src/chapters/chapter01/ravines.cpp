@@ -141,24 +141,24 @@ void level15() {
     setUp({.aika = 80, .aika2 = 50, .z = 0.5, .turned = true});
 
     teeMaata(1, 1, 880, 855, 0, 3.8, 2);
-    teeMaata(2, 1, 500, -50, 180, 3.4, 3);
-    teeMaata(3, 1, 184, 710, -90, 2.4, 1);
+    teeMaata(2, 1, 420, -60, 180, 4, 3);
+    teeMaata(3, 1, 641, 760, -90, 2.2, 1);
     teeMaata(1, 1, 1331, 670, -90, 2.6, 0);
-    teeLiukuhihna(420, 620, -90, 1, 1, BeltEnd::None, BeltEnd::Gear, 0.75);
-    teeLiukuhihna(840, 240, -90, 1, -1, BeltEnd::None, BeltEnd::Gear, 0.9);
+    teeLiukuhihna(300, 600, -90, 1, 1, BeltEnd::None, BeltEnd::Gear, 0.75);
+    teeLiukuhihna(840, 180, -90, 1, -1, BeltEnd::None, BeltEnd::Gear, 0.9);
     teeLiukuhihna(1170, 510, -90, 1, 1, BeltEnd::Gear, BeltEnd::None, 1);
     teeSirkkeli(1290, 110, 3, 0.15);
-    teeSuupala(1, 392, 420, -90, 0.66);
+    teeSuupala(1, 272, 470, -90, 0.66);
     teeSuupala(2, 812, 350, -90, 0.6);
 
     objectives(Objective::Deliver, [] {
-        teeSeepra(350, 770, -90, 0.84);
-        teeSeepra(350, 540, -90, 0.84);
+        teeSeepra(230, 780, -90, 0.84);
+        teeSeepra(230, 585, -90, 0.84);
         teeSeepra(770, 60, -90, 0.84);
     });
 
-    placeHeroes({134, 580}, {134, 670});
-    teeMaali(620, 400, 1.6);
+    placeHeroes({594, 640}, {554, 720});
+    teeMaali(600, 370, 1.6);
     setTarget(3, "zzz>M");
 }
 
