@@ -85,6 +85,7 @@ TEST_F(Blast, LightsUpTheDarkForAMoment) {
     teePimeys(5, 0, 0, 0.6, 0, 5, 5);
     dynamiittiPum2(kCentre, 1);
     run(300);
+    shoot("blast-in-the-dark");
     EXPECT_LT(level.pimeys->alpha(), 0.05);
     run(350);
     EXPECT_EQ(level.pimeys->alpha(), 0.6);

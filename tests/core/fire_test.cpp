@@ -118,6 +118,7 @@ TEST_F(Fire, IsOrangeEvenOnABrightSky) {
     level.sky->setTint(kWhite);
     teeTuli(tinder(kCentre), 0, 1, false);
     run(3000);
+    shoot("fire");
     const Color flame = app->screen().screenshot().at(640, 370);
     EXPECT_GT(flame.r - flame.b, 30) << "light that is only added leaves white as it is";
 }

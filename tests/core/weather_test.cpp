@@ -31,6 +31,7 @@ TEST_F(WeatherTest, MovesTheRightWayInUprightAndTurnedLevels) {
             begin({.turned = turned});
             teeIlmasto(each.kind, 640, 400);
             run(7000);
+            shoot(fmt::format("weather-{}{}", each.emitter, turned ? "-turned" : ""));
             ASSERT_FALSE(particlesOf(each.emitter).empty());
             const Vec2 velocity = particlesOf(each.emitter).front().velocity;
             EXPECT_GT(dot(velocity / velocity.length(), turned ? each.turned : each.upright), 0.8);
@@ -64,6 +65,7 @@ TEST_F(WeatherTest, WeldedBubblesAndSmokeGoAlongAndKeepBloodOff) {
     teeIlmakuplat(300, 80, true);
     teeSavua(900, 80, 0, 1, true);
     run(1000);
+    shoot("smoke-and-bubbles");
     EXPECT_TRUE(isNear(layers.ilmastoGroup->children()[0]->position(), hosts[0]->position() - Vec2{0, 20}, 0.5));
     EXPECT_TRUE(isNear(layers.taustaGroup->children()[0]->position(), hosts[1]->position() - Vec2{0, 20}, 0.5));
     for (const Object host : hosts) {
@@ -80,6 +82,7 @@ TEST_F(WeatherTest, AWaterfallLandsInItsFoam) {
         begin({.turned = turned});
         teeVesiputous(640, 400, direction, 2, false, true);
         run(3050);
+        shoot(fmt::format("waterfall-{}", direction));
         ASSERT_FALSE(particlesOf("vesipinta").empty());
         EXPECT_TRUE(isNear(particlesOf("vesipinta").back().position, kCentre + foot * 2, 90)) << direction;
         EXPECT_TRUE(isNear(particlesOf("vesiputous", 1).front().position, kCentre + foot * 2, 90)) << direction;

@@ -116,6 +116,16 @@ TEST_F(Lever, OneFlipBlocksEveryLeverForASecondAndSensesFlipNone) {
     EXPECT_NEAR(first->rotation(), 10, 0.01);
 }
 
+TEST_F(Lever, WithoutAnActionOfItsOwnItNeverFlips) {
+    const Object target = beam();
+    teeVipu(LeverAction{7}, target, 100, 100, 0, 1, 800, 500, 100);
+    bump();
+    run(500);
+    EXPECT_TRUE(sounds.empty());
+    EXPECT_EQ(newest("vipu")->rotation(), 30);
+    EXPECT_TRUE(isNear(target->position(), {600, 600}));
+}
+
 TEST_F(Lever, TheLatestOfTwoOnOneBeamDecidesWhereItEnds) {
     const Object target = beam();
     teeVipu(LeverAction::Turn, target, 100, 100, 0, 1, 90, 0, 5000);

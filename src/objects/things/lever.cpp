@@ -121,7 +121,11 @@ void teeVipu(LeverAction action, Object target, double x, double y, double angle
     const Object box = newPart("vipulaatikko", "kuvat/vipulaatikko.png", kBox, {x, y}, angle, scale);
     pivot(arm, box, {x, y}, -40, 40);
     arm->tyyppi = Tyyppi::Vipu;
-    arm->setRule(onVipuCollision);
+    // A lever without an action of its own stands there and never flips.
+    if (hasKind("teeVipu", static_cast<int>(action), static_cast<int>(LeverAction::Move),
+                static_cast<int>(LeverAction::ReverseSpin))) {
+        arm->setRule(onVipuCollision);
+    }
     arm->state<Lever>() = {.toiminto = action,
                            .kohde = target,
                            .alkukulma = angle,

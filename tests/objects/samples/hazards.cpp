@@ -46,7 +46,7 @@ const Samples::Enrol kLights("lights", [](Samples& samples) {
     for (const int flip : {1, -1}) {
         for (const int kind : {1, 2, 3}) {
             samples.add(fmt::format("teeSoihtu-{}-flip{}", kind, flip),
-                        [=] { teeSoihtu(kind, x, y, level.okulma, 2, false, flip); });
+                        [=] { teeSoihtu(kind, x, y, level.okulma, 2, flip == -1, flip); });
         }
         samples.add(fmt::format("teeLyhty-wall-flip{}", flip), [=] { teeLyhty(-1, x, y, level.okulma, 2, 0, flip); });
     }

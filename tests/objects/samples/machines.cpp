@@ -14,6 +14,10 @@ void listFlippableMachines(Samples& samples, int flip) {
                           2);
         });
     }
+    samples.add(fmt::format("teeLiukuhihna-saw-to-gear-flip{}", flip),
+                [=] { teeLiukuhihna(x - 70 * flip, y, level.okulma, 0.7, flip, BeltEnd::Saw, BeltEnd::Gear, 2); });
+    samples.add(fmt::format("teeLiukuhihna-bare-flip{}", flip),
+                [=] { teeLiukuhihna(x - 70 * flip, y, level.okulma, 0.7, flip, BeltEnd::None, BeltEnd::None); });
     samples.add(fmt::format("teeLuukku-flip{}", flip), [=] {
         teeLuukku(1, x - 400 * flip, 200, 0, 1, flip, false, true, 0, false, false, true, 250 * flip * level.z,
                   50 * level.z);
@@ -27,7 +31,7 @@ void listFlippableMachines(Samples& samples, int flip) {
             const int fulcrum = plank % 2 + 1;
             const Vec2 offset = level.isTurned() ? Vec2{30 + 20 * fulcrum, -30 - 20 * fulcrum} : Vec2{};
             teeKiikku(plank, fulcrum, offset.x, offset.y, place.x, place.y, level.okulma, 1.3, flip, plank == 1,
-                      plank == 2);
+                      plank == 2, plank == 3);
         }
     });
 }
@@ -41,6 +45,10 @@ const Samples::Enrol kMachines("machines", [](Samples& samples) {
             const Object beam = teePolkky(2, 200 * action - 100, 600, 0, 0.5, true);
             teeVipu(LeverAction{action}, beam, 200 * action - 100, 300, 45 * (1 - action), 2, 100, 100, 500, 3, 0);
         }
+    });
+    samples.add("teeVipu-spin", [] {
+        const Object rig = teePolkky(2, x, 600, 0, 0.5, true);
+        teeVipu(LeverAction::Turn, rig, x, 300, 0, 2, 5, 0, 0, 0, 0, true);
     });
     samples.add("teePiuha", [] {
         for (const int direction : {0, 90, 180, -90}) {
@@ -72,6 +80,13 @@ const Samples::Enrol kStructures("structures", [](Samples& samples) {
         teePaviljonki(12, 380, 600, level.okulma, 1, 2);
         teePaviljonki(13, 950, 600, level.okulma, 1, 1);
     });
+    for (const bool spiked : {false, true}) {
+        samples.add(fmt::format("teeOlkikatto{}", spiked ? "-spiked" : ""), [=] {
+            building.teepiikkei = spiked;
+            building.katoistakiinni = !spiked;
+            teeOlkikatto(x, y, level.okulma, 1.5);
+        });
+    }
     for (int design = 1; design <= 5; ++design) {
         samples.add(fmt::format("teeOlkiMaja-{}", design), [=] {
             building.teepiikkei = design == 1;
@@ -93,6 +108,7 @@ const Samples::Enrol kProps("props", [](Samples& samples) {
         }
         teeLumipallo(400, 600, 0, 2, levelAnchor());
         teeLumipallo(800, 600, level.okulma, 2, {}, true);
+        teeLumipallo(1100, 600, 0, 1.5, teeKivi(1, 1100, 700, 0, 1, true));
     });
     samples.add("teeKongi-teeKiinaLyhty-teePuska", [] {
         const Object holder = teeKongi(250, 250, level.okulma, 2);

@@ -32,7 +32,10 @@ const Samples::Enrol kCharms("charms", [](Samples& samples) {
         samples.add(fmt::format("teeVoodooNukke-{}", look),
                     [=] { teeVoodooNukke(look, teePanda(200, 200, 0, 1), x, y, level.okulma, 1.5, 2.5); });
     }
-    samples.add("teeGraviPallo", [] { teeGraviPallo(x, y, level.okulma, 1.5); });
+    for (const bool slow : {false, true}) {
+        samples.add(fmt::format("teeGraviPallo{}", slow ? "-slow" : ""),
+                    [=] { teeGraviPallo(x, y, level.okulma, 1.5, slow); });
+    }
     samples.add("teeSensori", [] { teeSensori(3, x, y, level.okulma, 1.5, 1); });
 });
 

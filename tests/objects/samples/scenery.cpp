@@ -41,7 +41,7 @@ void listFlippables(Samples& samples, int flip) {
     }
     for (const int model : {1, 2}) {
         samples.add(fmt::format("teeOhjekyltti-{}-flip{}", model, flip),
-                    [=] { teeOhjekyltti(model == 1 ? 1 : 8, model, x, y, level.okulma, 1, flip, 1); });
+                    [=] { teeOhjekyltti(model == 1 ? 1 : 8, model, x, y, level.okulma, 1, flip, flip); });
     }
     samples.add(fmt::format("teeVesikasvi-flip{}", flip),
                 [=] { teeVesikasvi(teeAnkkuri(true), x, y, level.okulma, 2, flip, 90, 220, 120); });
