@@ -158,6 +158,12 @@ TEST_F(LossTest, ForPointsAHeroPaysAtMostOnceInTwoSeconds) {
     run(200);
     loppuikomaalit(level.norsu2);
     EXPECT_EQ(play.points2, -1000);
+
+    play.peliohi = PlayState::Resuming;
+    run(2100);
+    play.peliohi = PlayState::Playing;
+    loppuikomaalit(level.norsu2);
+    EXPECT_EQ(play.points2, -1500) << "the value comes back also while the pause menu is closing";
 }
 
 TEST_F(LossTest, TheLevelIsLostWithTooMuchCargo) {

@@ -3,6 +3,7 @@
 #include "flow/level_fixture.hpp"
 #include "flow/menus/router.hpp"
 #include "flow/menut.hpp"
+#include "objects/teeelukat.hpp"
 #include "objects/teepalikat.hpp"
 
 namespace ronkoland {
@@ -37,7 +38,8 @@ INSTANTIATE_TEST_SUITE_P(Level, Attempt, testing::Bool(),
                          [](const auto& each) { return each.param ? "Turned" : "Upright"; });
 
 TEST_P(Attempt, TheInfoCardHoldsASettledWorldAndLeavingItStopsTheLevelsTimers) {
-    extras = [] { repeat(300, [] {}); };
+    // A bat starts the shared mover of bats as it is built, long before play.
+    extras = [] { teeLepakko(1, 1000, 150, 0, 0.5, 0, 0); };
     enter(1, 2);
     EXPECT_TRUE(reads("Level: 2") && reads("Time: 50") && reads("High Score: 0"));
     EXPECT_FALSE(physics().isRunning());

@@ -18,6 +18,7 @@ constexpr double kOpenTime = 350;
 constexpr double kCloseTime = 300;
 constexpr double kPlankCloseTime = 320;
 constexpr Vec2 kPanelSize{660, 400};
+constexpr Color kInk{46, 33, 64}; ///< The outline of the things in play.
 
 struct PauseMenu {
     NodeHandle pausetausta; ///< The plank at the side ...
@@ -123,7 +124,7 @@ void makeProgressCard() {
     const NodeHandle panel = newRoundedRect(layer, {635, 255}, kPanelSize, 60);
     panel->setAlpha(0.6);
     panel->shape().strokeWidth = 8;
-    panel->shape().strokeColor = kBlack;
+    panel->shape().strokeColor = kInk;
     const int percent = level.tavoite == 0 ? 100 : level.kotiutukset * 100 / level.tavoite;
     shrinkToWidth(gameText(layer, fmt::format("{}{}%", menuText(15), percent), {640, 160}, 79.98, kBlack),
                   kPanelSize.x - 60);
