@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 
 #include "core/texts.hpp"
+#include "harness/screens.hpp"
 #include "harness/trials.hpp"
 #include "shot.hpp"
 
@@ -13,6 +14,7 @@ struct TrialOptions {
     std::string levels;
     std::uint64_t seed = 1;
     std::uint64_t seedCount = 1;
+    std::string dataFolder; ///< Kept, for another run to read; a fresh one each game when empty.
     FlightOptions flight;
 };
 
@@ -24,7 +26,7 @@ bool tryEach(const TrialOptions& options, const std::function<bool(LevelId)>& ap
     int passed = 0;
     for (const LevelId id : levelsNamed(options.levels)) {
         for (std::uint64_t seed = options.seed; seed < options.seed + options.seedCount && applies(id); ++seed) {
-            HeadlessGame app({.seed = seed, .title = false});
+            HeadlessGame app({.seed = seed, .dataFolder = options.dataFolder, .title = false});
             const Verdict verdict = trial(app, id);
             fmt::print("{} {}{}\n", id.text(), verdict.text,
                        options.seedCount > 1 ? fmt::format(" (seed {})", seed) : "");
@@ -63,7 +65,14 @@ bool idle(const TrialOptions& options) {
 bool fly(const TrialOptions& options) {
     return tryEach(
         options, [](LevelId id) { return !id.isMatch(); },
-        [&](HeadlessGame& app, LevelId id) { return tryFlight(app, id, options.flight); });
+        [&](HeadlessGame& app, LevelId id) {
+            const Verdict verdict = tryFlight(app, id, options.flight);
+            if (verdict.passed && !options.dataFolder.empty()) {
+                // What the tally stores is for the next run to read.
+                app.runUntil([] { return bool{findPicture("leveluudestaan")}; }, 60000);
+            }
+            return verdict;
+        });
 }
 
 bool match(TrialOptions options) {
@@ -82,6 +91,7 @@ CLI::App* addTrial(CLI::App& app, const char* name, const char* help, TrialOptio
     command->add_option("LEVELS", options.levels, "A level (3-7), a chapter (3) or all")->required();
     command->add_option("--seed", options.seed, "The first seed");
     command->add_option("--seeds", options.seedCount, "How many seeds to try");
+    command->add_option("--data", options.dataFolder, "Keep the saved data in this folder");
     return command;
 }
 
@@ -101,10 +111,12 @@ CLI::App* addShot(CLI::App& app, ShotOptions& options) {
     CLI::App* command = app.add_subcommand("shot", "Save a picture");
     command
         ->add_option("WHAT", options.what,
-                     "3-7, scene-10, title, poster, chapters, levels-3, challenges, settings or credits")
+                     "3-7, info-3-7, pause-3-7, won-3-7, lost-3-7, scene-10, title, poster, chapters, levels-3, "
+                     "challenges, settings or credits")
         ->required();
     command->add_option("PNG", options.path)->required();
     command->add_option("--at", options.at, "Seconds into it");
+    command->add_option("--data", options.dataFolder, "Read and keep the saved data in this folder");
     command->add_flag("--outlines", options.outlines, "Draw the bodies' outlines");
     command->add_flag("--grid", options.grid, "Draw a line every 100 units");
     command->add_option("--language", options.language)->transform(CLI::CheckedTransformer(languages));

@@ -9,6 +9,7 @@
 #include "flow/menus/settings_screen.hpp"
 #include "flow/menus/title.hpp"
 #include "harness/screens.hpp"
+#include "harness/trials.hpp"
 #include "scenes/player.hpp"
 
 namespace ronkoland {
@@ -69,10 +70,61 @@ bool openLevel(HeadlessGame& app, LevelId id, const ShotOptions& options) {
     return true;
 }
 
+constexpr Vec2 kClockButtonCentre{60, 80};
+
+/// The card's buttons are up once a card has finished arriving.
+bool waitForCardButtons(HeadlessGame& app) {
+    return app.runUntil([] { return findPicture("levelplay") || findPicture("leveluudestaan"); }, 60000);
+}
+
+bool openPauseMenu(HeadlessGame& app) {
+    app.tap(kClockButtonCentre);
+    if (!app.runUntil([] { return bool{findPicture("paustausta")}; }, 2000)) {
+        return false;
+    }
+    // Until it has faded in, as a player would see it.
+    app.run(400);
+    return true;
+}
+
+/// A card of a level, reached as a player reaches it: before play, in the pause menu, or after an attempt.
+bool openCard(HeadlessGame& app, std::string_view card, LevelId id, const ShotOptions& options) {
+    bool ready = false;
+    if (card == "info") {
+        enterLevel(id, options.players);
+        ready = waitForCardButtons(app);
+    } else if (card == "pause") {
+        ready = openLevel(app, id, options) && openPauseMenu(app);
+    } else if (card == "won") {
+        const Verdict flight = tryFlight(app, id, {.players = options.players});
+        ready = flight.passed && waitForCardButtons(app);
+    } else if (card == "lost") {
+        // Leaving through the pause menu ends the attempt as lost.
+        ready = openLevel(app, id, options) && openPauseMenu(app) && tapPicture(app, "levelmenu", 1000) &&
+                app.runUntil([] { return !findPicture("paustausta"); }, 2000) && waitForCardButtons(app);
+    }
+    if (!ready) {
+        logError("the {} card of {} does not come", card, id.text());
+        return false;
+    }
+    // The buttons fade in.
+    app.run(1000 * options.at.value_or(1));
+    return true;
+}
+
 bool open(HeadlessGame& app, const ShotOptions& options) {
     if (const std::vector<LevelId> ids = levelsNamed(options.what);
         !ids.empty() && ids.front().text() == options.what) {
         return openLevel(app, ids.front(), options);
+    }
+    for (const std::string_view card : {"info", "pause", "won", "lost"}) {
+        const std::string prefix = std::string(card) + "-";
+        if (options.what.starts_with(prefix)) {
+            const std::string rest = options.what.substr(prefix.size());
+            if (const std::vector<LevelId> ids = levelsNamed(rest); ids.size() == 1 && ids.front().text() == rest) {
+                return openCard(app, card, ids.front(), options);
+            }
+        }
     }
     const std::string_view what = options.what;
     const std::string_view name = what.substr(0, what.find('-'));
@@ -93,7 +145,7 @@ bool open(HeadlessGame& app, const ShotOptions& options) {
 } // namespace
 
 bool takeShot(const ShotOptions& options) {
-    HeadlessGame app({.screenSize = {options.width, options.height}, .title = false});
+    HeadlessGame app({.dataFolder = options.dataFolder, .screenSize = {options.width, options.height}, .title = false});
     app.screen();
     settings.kieli = options.language;
     if (!open(app, options)) {

@@ -11,6 +11,7 @@ struct ShotOptions {
     std::string what; ///< A level, a scene or a screen.
     std::string path;
     std::optional<double> at; ///< Seconds into it.
+    std::string dataFolder;   ///< A fresh one when empty.
     int players = 1;
     Language language = Language::English;
     int width = 1300;
