@@ -8,6 +8,7 @@
 #include <SDL_image.h>
 
 #include "platform/assets.hpp"
+#include "platform/backend/opener.hpp"
 #include "platform/backend/pointers.hpp"
 #include "platform/backend/renderer.hpp"
 #include "platform/log.hpp"
@@ -129,8 +130,11 @@ struct Screen::Parts {
 Screen::Screen(const ScreenOptions& options) : _parts(std::make_unique<Parts>(options)) {
     _parts->measure();
     if (!options.offscreen) {
-        // SDL starts the desktop's opener itself, with no shell in between.
-        services().addressOpener = [](const std::string& address) { return SDL_OpenURL(address.c_str()) == 0; };
+        // SDL starts the desktop's opener itself, with no shell in between. It cannot tell whether the
+        // opener found a program, so an app's address that nothing takes must be turned down first.
+        services().addressOpener = [](const std::string& address) {
+            return desktopCanOpen(address) && SDL_OpenURL(address.c_str()) == 0;
+        };
     }
 }
 
