@@ -30,6 +30,7 @@ def shows_finnish_flag(game: GameWindow) -> bool:
 
 class QuietWindow(GameWindow):
     options = []
+    sound = "no-such-device"
 
 
 class Window(unittest.TestCase):
@@ -50,7 +51,7 @@ class Window(unittest.TestCase):
                     game.click(*corner(ENGLISH_FLAG, side))
                     wait_for(lambda: label() == in_english, f"English at {name}")
 
-    def test_nothing_is_printed_without_verbose(self):
+    def test_with_no_sound_device_it_plays_and_prints_nothing_without_verbose(self):
         with QuietWindow() as game:
             wait_for(lambda: shows_finnish_flag(game), "the title screen")
             self.assertEqual(game.log(), "")

@@ -28,6 +28,7 @@ class GameWindow:
     """`with GameWindow() as game:` starts the game in a fresh data folder, and checks that it quits cleanly."""
 
     options = ["--verbose"]
+    sound = "null"  # OpenAL's silent device; a name that it does not know leaves it with no device at all.
 
     def __init__(self, saved: str = ""):
         """`saved` is what the saved-data file holds at the start, if there is to be one."""
@@ -46,7 +47,7 @@ class GameWindow:
                                         stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
         self._display = ":" + self._server.stdout.readline().strip()
         self._environment = {key: value for key, value in os.environ.items() if key != "WAYLAND_DISPLAY"}
-        self._environment |= {"DISPLAY": self._display, "ALSOFT_DRIVERS": "null"}
+        self._environment |= {"DISPLAY": self._display, "ALSOFT_DRIVERS": self.sound}
         with open(self._log, "w") as log, open(self._errors, "w") as errors:
             self._game = subprocess.Popen([BUILD / "ronkoland", *self.options, "--data-dir", self.data],
                                           env=self._environment, stdout=log, stderr=errors)
