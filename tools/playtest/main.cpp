@@ -146,6 +146,7 @@ int run(int argc, char** argv) {
     command = addTrial(app, "fly", "Let the pilot play the story levels", trial);
     addPlayers(command, trial.flight.players);
     addWatching(command, trial.flight);
+    command->add_flag("--impulse", trial.flight.impulse, "Steer by impulse, as some levels do");
     command->callback([&] { passed = fly(trial); });
 
     command = addTrial(app, "match", "Play the challenge levels, once with each player as the winner", trial);

@@ -209,6 +209,11 @@ Verdict flyRoute(HeadlessGame& app, const Route& route, const FlightOptions& opt
 
 Verdict tryFlight(HeadlessGame& app, LevelId id, const FlightOptions& options) {
     enterLevel(id, options.players);
+    for (int player = 1; player <= 2 && options.impulse; ++player) {
+        if (const Object hero = level.hero(player)) {
+            hero->ohjaus = std::max(hero->ohjaus, 1);
+        }
+    }
     return startPlaying(app) ? flyRoute(app, Routes::find(id), options) : failure("lost: play does not start");
 }
 

@@ -23,6 +23,7 @@ struct Verdict {
 struct FlightOptions {
     int players = 1;
     int winner = 0;         ///< The player who is to win a match.
+    bool impulse = false;   ///< The heroes steer by impulse, as in the levels that ask for it, whatever this one asks.
     std::string filmFolder; ///< Gets a frame a second, and a last one with the way that was flown.
     bool narrate = false;   ///< Prints what each pilot sets about, and when.
 };
