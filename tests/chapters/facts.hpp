@@ -17,6 +17,8 @@ struct Facts {
     std::string plaani;
     /// How many it has of these kinds of object. Scenery that is the layout's own affair is left out.
     std::map<std::string, int> counts;
+    /// How many objectives it has of each class.
+    std::map<int, int> objectives;
 };
 
 /// Defining one of these in a file of facts/ enrols the tests of a chapter's levels: each is as its

@@ -92,6 +92,28 @@ TEST_F(Jungle, TheRingsRideWithTheirBananas) {
     EXPECT_EQ(worths, (std::vector<double>{1265, 1310, 1500}));
 }
 
+TEST_F(Jungle, TheChallengesObjectivesCarryTheirWorth) {
+    const std::map<int, std::vector<double>> worths{
+        {31, {1000, 1000, 1200, 1300, 1300, 1300, 1300, 2200, 2200}},
+        {32, {800, 800, 800, 1300, 1400, 1400, 1400, 1400, 1600}},
+    };
+    for (const auto& [levelNumber, wanted] : worths) {
+        enterLevel({1, levelNumber}, 2);
+        std::vector<double> carried;
+        for (const NodeHandle layer : layers.world()) {
+            for (const Object object : objectsOf(layer)) {
+                if (object->maali == Objective::Deliver && !object->norsu) {
+                    EXPECT_TRUE(object->bonus);
+                    carried.push_back(object->bonuksia);
+                }
+            }
+        }
+        std::sort(carried.begin(), carried.end());
+        EXPECT_EQ(carried, wanted) << "level " << levelNumber;
+        poistakaikki();
+    }
+}
+
 struct HintCase {
     const char* platform;
     NodeHandle Layers::*layer;

@@ -40,6 +40,7 @@ private:
         for (const auto& [name, count] : _facts.counts) {
             EXPECT_EQ(built.counts[std::string(Name::from(name).text())], count) << name;
         }
+        EXPECT_EQ(built.objectives, _facts.objectives);
     }
 
     void expectCalm(int players) {

@@ -48,10 +48,13 @@ bool printDescription(const std::string& levels) {
         return false;
     }
     const HeadlessGame app({.title = false});
-    const auto [aika, aika2, z, okulma, tavoite, plaani, counts] = describe(ids.front());
+    const auto [aika, aika2, z, okulma, tavoite, plaani, counts, objectives] = describe(ids.front());
     fmt::print("aika={}\naika2={}\nz={}\nokulma={}\ntavoite={}\nplaani={}\n", aika, aika2, z, okulma, tavoite, plaani);
     for (const auto& [name, count] : counts) {
         fmt::print("count.{}={}\n", name, count);
+    }
+    for (const auto& [kind, count] : objectives) {
+        fmt::print("objectives.{}={}\n", kind, count);
     }
     return true;
 }

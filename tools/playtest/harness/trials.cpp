@@ -142,6 +142,9 @@ Description describe(LevelId id) {
         if (object->myName) {
             ++made.counts[std::string(object->myName.text())];
         }
+        if (object->maali != Objective::None && !object->norsu) {
+            ++made.objectives[static_cast<int>(object->maali)];
+        }
     }
     return made;
 }

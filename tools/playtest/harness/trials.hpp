@@ -37,6 +37,8 @@ struct Description {
     int tavoite = 0;
     std::string plaani;
     std::map<std::string, int> counts;
+    /// How many objectives of each class, heroes aside.
+    std::map<int, int> objectives;
 };
 
 /// Each of these needs a game with nothing on its screen.
