@@ -79,7 +79,7 @@ void level8() {
     teeOhjekyltti(7, 1, 736, 690, -90, 1, -1, 1);
     teeLaatikko(713, 95, -90, 1.17, false, true);
     teeSuupala(1, 720, 180, -90, 0.6);
-    teeNorsuPatsas(1, 232, 55, -90, 0.42, -1);
+    teeNorsuPatsas(1, 232, 75, -90, 0.42, -1);
     teeOhjekyltti(8, 2, 225, 280, -90, 1, 1, 1)->scaleBy(1.5);
 
     objectives(Objective::Deliver, [] { teePikkuNorsu(2, 312, 180, -90, 1.58); });
