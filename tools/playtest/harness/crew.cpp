@@ -8,8 +8,10 @@ namespace ronkoland {
 
 class Crew::Seat {
 public:
-    Seat(int player, Route route)
-        : pilot(player, [this] { handBack(); }), _thread([this, route = std::move(route)] { fly(route); }) {}
+    Seat(int player, Route route, std::uint64_t seed)
+        : pilot(
+              player, [this] { handBack(); }, seed),
+          _thread([this, route = std::move(route)] { fly(route); }) {}
 
     ~Seat() {
         _isOver = true;
@@ -68,9 +70,9 @@ private:
     std::thread _thread;
 };
 
-Crew::Crew(const Route& route, int players, int winner) {
+Crew::Crew(const Route& route, int players, int winner, std::uint64_t seed) {
     for (int player = 1; player <= players; ++player) {
-        _seats.push_back(std::make_unique<Seat>(player, route));
+        _seats.push_back(std::make_unique<Seat>(player, route, seed));
         pilot(player).isToWin = winner == 0 || winner == player;
     }
     if (players == 2) {

@@ -11,8 +11,8 @@ namespace ronkoland {
 /// plain calls and loops, but only ever one of them or the game runs: a flight is as repeatable as the game.
 class Crew {
 public:
-    /// `winner` is the player who is to win a match.
-    Crew(const Route& route, int players, int winner = 0);
+    /// `winner` is the player who is to win a match. The seed makes the pilots' hands unsteady in its own way.
+    Crew(const Route& route, int players, int winner = 0, std::uint64_t seed = 1);
     ~Crew();
 
     /// Lets each pilot look at the world and move its finger once.

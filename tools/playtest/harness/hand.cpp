@@ -21,6 +21,7 @@ constexpr double kSwingDamping = 0.2; // The share of the body's own swing that 
 constexpr double kMostSideways = 0.9; // In g.
 constexpr double kMostUp = 1.2;
 constexpr double kMostDown = 0.7; // Short of free fall, so that the load keeps hanging.
+constexpr double kShake = 4;      // Units that a drag may be off by, either way.
 
 Vec2 limited(Vec2 vector, double length) {
     return vector.length() > length ? vector * (length / vector.length()) : vector;
@@ -71,7 +72,8 @@ void Hand::steer(const FlightBody& flyer, Vec2 velocity) {
     const double downward = dot(wanted, flyer.down);
     const Vec2 acceleration = limited(wanted - flyer.down * downward, kMostSideways * g) +
                               flyer.down * std::clamp(downward, -kMostUp * g, kMostDown * g);
-    _position = kReachable.clamp(_start + dragFor(flyer, acceleration + _trim));
+    const Vec2 shake{_unsteadiness.uniform(-kShake, kShake), _unsteadiness.uniform(-kShake, kShake)};
+    _position = kReachable.clamp(_start + dragFor(flyer, acceleration + _trim) + shake);
     touches().post(_player, TouchPhase::Moved, _position);
     _expected = flyer.velocity + flyer.fall * kDecisionTime + pushOf(flyer, _position - _start) / flyer.mass;
     _expectedMass = flyer.mass;

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "harness/flight_body.hpp"
+#include "platform/random.hpp"
 
 namespace ronkoland {
 
@@ -13,7 +14,8 @@ inline constexpr double kDecisionTime = 0.1;
 /// has to act with: nothing here but touches reaches the game.
 class Hand {
 public:
-    explicit Hand(int player) : _player(player) {}
+    /// The seed decides how its drags wander, as no two flights of a person's are the same.
+    Hand(int player, std::uint64_t seed) : _player(player), _unsteadiness(seed * 2 + static_cast<unsigned>(player)) {}
 
     /// Drags so that the flyer's centre of mass comes to move at this velocity.
     void steer(const FlightBody& flyer, Vec2 velocity);
@@ -27,6 +29,7 @@ private:
     Vec2 dragFor(const FlightBody& flyer, Vec2 acceleration) const;
 
     int _player;
+    platform::Random _unsteadiness;
     bool _isDown = false;
     Vec2 _start;
     Vec2 _position;

@@ -23,7 +23,7 @@ TemporaryFolder::~TemporaryFolder() {
 std::string bakedAssets() { return programFolder() + "/assets"; }
 
 HeadlessGame::HeadlessGame(const HeadlessOptions& options)
-    : _dataFolder(options.dataFolder.empty() ? _freshFolder.path() : options.dataFolder),
+    : _dataFolder(options.dataFolder.empty() ? _freshFolder.path() : options.dataFolder), _seed(options.seed),
       _screenSize(options.screenSize),
       _engine({.assetFolder = bakedAssets(), .dataFolder = _dataFolder, .seed = options.seed, .audio = options.audio}) {
     startGame(options.title ? FirstScreen::Title : FirstScreen::None);

@@ -57,12 +57,14 @@ public:
     bool savePicture(const std::string& path) { return screen().savePng(path); }
 
     const std::string& dataFolder() const { return _dataFolder; }
+    std::uint64_t seed() const { return _seed; }
 
 private:
     void touch(int finger, TouchPhase phase, Vec2 point);
 
     TemporaryFolder _freshFolder;
     std::string _dataFolder;
+    std::uint64_t _seed;
     Vec2 _screenSize;
     Engine _engine;
 };

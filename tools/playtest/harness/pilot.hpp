@@ -44,8 +44,9 @@ bool isGoalOpen();
 class Pilot {
 public:
     /// `nextDecision` returns when a tenth of a second has been played.
-    Pilot(int player, std::function<void()> nextDecision)
-        : _player(player), _hand(player), _nextDecision(std::move(nextDecision)) {}
+    /// The seed decides how unsteady its hand is.
+    Pilot(int player, std::function<void()> nextDecision, std::uint64_t seed = 1)
+        : _player(player), _hand(player, seed), _nextDecision(std::move(nextDecision)) {}
 
     // ---- Looking
     int player() const { return _player; }

@@ -184,7 +184,7 @@ Verdict flyRoute(HeadlessGame& app, const Route& route, const FlightOptions& opt
     const double start = now();
     Verdict verdict{.clock = level.aika};
     Recorder recorder(app, options.filmFolder);
-    Crew crew(route, options.players, options.winner);
+    Crew crew(route, options.players, options.winner, app.seed());
     for (int player = 1; player <= crew.size() && options.narrate; ++player) {
         crew.pilot(player).onActivity = [=](const std::string& activity) {
             fmt::print("{:7.1f} s  pilot {}: {}\n", (now() - start) / 1000, player, activity);
