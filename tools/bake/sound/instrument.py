@@ -17,6 +17,7 @@ SETTINGS = {"program", "kit", "octave", "strum"}
 
 #: The drum that each letter strikes, as General MIDI numbers them. The sleigh bells are `b` unmapped.
 DRUMS = {
+    "C,,": 52,  # Chinese cymbal, the gong
     "C,": 41,  # low tom
     "D,": 45,  # middle tom
     "E,": 48,  # high tom
