@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <ctime>
 
 #include "core/music.hpp"
 #include "support/game_test.hpp"
@@ -81,6 +82,36 @@ protected:
         return std::sqrt(sum / static_cast<double>(at(toMs) - at(fromMs)));
     }
 };
+
+/// The processor time that this thread has spent, in milliseconds: a busy machine leaves it alone.
+double threadMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+TEST_F(MixTest, StartingAnySoundTakesASmallShareOfAFrame) {
+    // A frame lasts 16.7 ms; starting a sound, and the step that first feeds it, may take a quarter of that.
+    constexpr double kAllowedMs = 1000.0 / kStepsPerSecond / 4;
+    restart({.audio = AudioOutput::Recorded, .title = false});
+    Samples mix(kSamplesPerStep);
+    double worst = 0;
+    std::string slowest;
+    for (const std::vector<std::string>& files : {trackFiles(), effectFiles()}) {
+        for (const std::string& file : files) {
+            const double start = threadMs();
+            audio().play(5, file);
+            app->step();
+            audio().record(mix);
+            if (const double spent = threadMs() - start; spent > worst) {
+                worst = spent;
+                slowest = file;
+            }
+        }
+    }
+    RecordProperty("slowest_start_ms", std::to_string(worst));
+    EXPECT_LT(worst, kAllowedMs) << slowest;
+}
 
 TEST_F(MixTest, EveryFileThatTheGameCanAskForIsBakedAndHeard) {
     restart({.audio = AudioOutput::Recorded, .title = false});
