@@ -30,7 +30,7 @@ def shows_finnish_flag(game: GameWindow) -> bool:
 
 class QuietWindow(GameWindow):
     options = []
-    sound = "no-such-device"
+    sound = {"ALSOFT_DRIVERS": "no-such-device"}  # A name that OpenAL does not know leaves it with no device.
 
 
 class Window(unittest.TestCase):

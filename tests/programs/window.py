@@ -28,7 +28,8 @@ class GameWindow:
     """`with GameWindow() as game:` starts the game in a fresh data folder, and checks that it quits cleanly."""
 
     options = ["--verbose"]
-    sound = "null"  # OpenAL's silent device; a name that it does not know leaves it with no device at all.
+    #: How OpenAL is to put out the sound: by default, nowhere.
+    sound = {"ALSOFT_DRIVERS": "null"}
 
     def __init__(self, saved: str = ""):
         """`saved` is what the saved-data file holds at the start, if there is to be one."""
@@ -47,7 +48,7 @@ class GameWindow:
                                         stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
         self._display = ":" + self._server.stdout.readline().strip()
         self._environment = {key: value for key, value in os.environ.items() if key != "WAYLAND_DISPLAY"}
-        self._environment |= {"DISPLAY": self._display, "ALSOFT_DRIVERS": self.sound}
+        self._environment |= {"DISPLAY": self._display, **self.sound}
         with open(self._log, "w") as log, open(self._errors, "w") as errors:
             self._game = subprocess.Popen([BUILD / "ronkoland", *self.options, "--data-dir", self.data],
                                           env=self._environment, stdout=log, stderr=errors)
