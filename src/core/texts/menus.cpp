@@ -69,7 +69,7 @@ constexpr auto kRows = std::to_array<TextRow>({
     {50, {"Give us stars!", "Anna tähtiä!", "Ge oss betyg!", "Bewerte uns!", "Note le jeu !"}},
     {51, {"Come and", "Liity mukaan", "Kom med i", "Komm in", "Viens rejoindre"}},
     {52, {"join the herd!", "laumaan!", "vår flock!", "unsere Herde!", "le troupeau !"}},
-    {59, {"Tap me!", "Napauta!", "Tryck här!", "Tipp mich an!", "Appuie ici !"}},
+    {59, {"Tap me!", "Napauta minua!", "Tryck här!", "Tipp mich an!", "Appuie ici !"}},
     {60, {"Player", "Pelaaja", "Spelare", "Spieler", "Joueur"}},
     {64, {"Automatic zoom", "Automaattinen zoomi", "Automatisk zoom", "Automatischer Zoom", "Zoom automatique"}},
     {65, {"Weather effects", "Säätehosteet", "Vädereffekter", "Wettereffekte", "Effets météo"}},

@@ -48,6 +48,8 @@ TEST_F(MenuPages, TwoPlayersHaveTheirOwnProgressAndTheChallengeList) {
 
     choose("challenge-linkki");
     EXPECT_FALSE(shown("t1a2"));
+    choose({413, 338}); // A closed cell of the first row.
+    ASSERT_TRUE(atChallenges());
     for (int i = 0; i < 3; ++i) {
         swipe({60, 750}, {0, -700});
     }
@@ -144,6 +146,7 @@ TEST_F(MenuPages, TheEpisodesWeatherMovesAfterALevelAndEndsWithThePage) {
     enter(102, 1);
     ASSERT_TRUE(particles().isFrozen());
     choose(kCardMenuButton);
+    EXPECT_FALSE(particles().isFrozen());
     EXPECT_GT(particles().particleCount(), 0);
 
     choose(kBack);
