@@ -115,7 +115,7 @@ CLI::App* addShot(CLI::App& app, ShotOptions& options) {
     command
         ->add_option("WHAT", options.what,
                      "3-7, info-3-7, pause-3-7, won-3-7, lost-3-7, scene-10, title, poster, chapters, levels-3, "
-                     "challenges, settings or credits")
+                     "challenges, settings, reset, credits or page-8")
         ->required();
     command->add_option("PNG", options.path)->required();
     command->add_option("--at", options.at, "Seconds into it");

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "core/texts.hpp"
+#include "flow/instructions/overlay.hpp"
 #include "flow/menus/credits.hpp"
 #include "flow/menus/pages.hpp"
 #include "flow/menus/poster.hpp"
@@ -22,6 +23,12 @@ struct Subject {
     double secondsToSettle;
 };
 
+/// As the title leaves it: with the frame hidden.
+void openPoster(int /*number*/) {
+    layers.letterbox->setAlpha(0);
+    showPoster();
+}
+
 void openLevelPage(int chapter) {
     game.mkappale = chapter;
     valikkosetti(MenuPage::Levels);
@@ -32,14 +39,32 @@ void openChallengeList(int /*number*/) {
     valikkosetti(MenuPage::Levels);
 }
 
+/// An instruction page over the screen that opens it: the two players' over the title, the rest over the settings.
+void openInstructionPage(int page) {
+    if (page == kTwoPlayerPage) {
+        nimisetti();
+    } else {
+        showSettingsScreen(ReturnPage::Chapters);
+    }
+    const bool fromAMenu = page <= kCarryingPage || page == kTwoPlayerPage || page == kOptionsPage;
+    ohjeet(page, fromAMenu, page == kStoryEndPage);
+}
+
+void askToResetAll(int /*number*/) {
+    showSettingsScreen(ReturnPage::Chapters);
+    showAlert("Reset All?", menuText(26), {menuText(27), menuText(28)}, [](int) {});
+}
+
 const std::vector<Subject> kSubjects{
     {"title", [](int) { nimisetti(); }, 0.5},
-    {"poster", [](int) { showPoster(); }, 2},
+    {"poster", openPoster, 2},
     {"chapters", [](int) { valikkosetti(MenuPage::Chapters); }, 1.5},
     {"levels", openLevelPage, 1.5},
     {"challenges", openChallengeList, 1.5},
     {"settings", [](int) { showSettingsScreen(ReturnPage::Chapters); }, 0.5},
     {"credits", [](int) { showCreditsScreen(ReturnPage::Chapters); }, 0.5},
+    {"page", openInstructionPage, 1},
+    {"reset", askToResetAll, 0.5},
     {"scene", juonisetti, 4},
 };
 
