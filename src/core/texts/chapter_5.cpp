@@ -6,11 +6,11 @@ namespace {
 /// The story of chapter 5: the snake bite and the herbalist's potion.
 constexpr auto kRows = std::to_array<TextRow>({
     {1,
-     {"My banana is hissing.", "Banaanini sihisee.", "Min banan väser.", "Meine Banane zischt.",
-      "Tiens, ma banane siffle."}},
+     {"Psst! Something’s hissing...", "Kuuletko? Jokin sihisee...", "Hör du? Något väser...",
+      "Hörst du? Da zischt was...", "Chut ! Ça siffle..."}},
     {2,
-     {"That’s no banana!", "Ei se ole banaani!", "Det är inte bananen!", "Das ist keine Banane!",
-      "Ce n’est pas la banane !"}},
+     {"Just my banana, silly!", "Banaanini vain, hassu!", "Det är bara min banan!", "Ach, nur meine Banane!",
+      "C’est ma banane, voyons !"}},
     {3, {"DOCTOR!", "LÄÄKÄRI!", "DOKTORN!", "EIN ARZT!", "DOCTEUR !"}},
     {4,
      {"Hang on, I’ll fly you!", "Kestä, lähdetään lentoon!", "Håll ut, nu flyger vi!", "Halt durch, wir fliegen!",

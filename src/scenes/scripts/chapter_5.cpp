@@ -7,7 +7,7 @@ namespace {
 
 constexpr int kJungleTrack = 1020;
 constexpr Pose kTemple{{640, 590}, 1.4};
-constexpr Bubble kMonkeyInJungle{Tail::Below, {560, 290}, {-0.6, 0.42}};
+constexpr Bubble kHeroInJungle{Tail::Below, {650, 290}, {0.6, 0.42}};
 constexpr Bubble kHerbalistAtCauldron{Tail::Side, {720, 235}, {0.8, 0.42}};
 
 /// The glade where the monkey is bitten, and where it later says its thanks.
@@ -60,7 +60,7 @@ void juonikpl50(Storyboard& scene) {
         newMonkeyUnderTree(2);
     });
     scene.step(2500, [] {
-        say(kMonkeyInJungle, {1, 19});
+        say(kHeroInJungle, {1, 19});
         peekInFromLeft();
     });
     scene.step(1500, [=] {
@@ -68,7 +68,7 @@ void juonikpl50(Storyboard& scene) {
         moveTo(jsetti("snake"), kSnakeLair + Vec2{0, 125}, 3000, Easing::OutExpo);
         aani(Sound::SnakeLunge);
     });
-    scene.step(1500, [] { say({Tail::Below, kMonkeyInJungle.position, {0.6, 0.42}}, {2, 20}); });
+    scene.step(1500, [] { say({Tail::Below, kHeroInJungle.position, {-0.6, 0.42}}, {2, 20}); });
     scene.step(200, [=] {
         aani(Sound::SnakeHiss);
         moveTo(jsetti("snake"), kSnakeLair + Vec2{0, 125 + 150}, 100);
