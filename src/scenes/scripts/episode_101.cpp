@@ -192,7 +192,7 @@ void juonikpl1013(Storyboard& scene) {
     scene.step(1300, [] {
         newSceneImage(4, "tausta_tahdet1.jpg", {{640, 60}, -2.6, 0, kFar});
         newSceneImage(4, "rajaytin.png", {{700, 650}, ownSize(3), -20, kFar});
-        walkTo(newSceneImage(4, "norsu1.png", {{30, 430}, ownSize(5), -15, kNear}), 30 + 70, 1000);
+        walkTo(jsetti("close hero") = newSceneHero(4, {{30, 430}, ownSize(5), -15, kNear}), 30 + 70, 1000);
     });
     scene.step(300, [] {
         clearSceneLayer(4);
