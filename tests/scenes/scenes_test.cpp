@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 
 #include "core/hooks.hpp"
 #include "core/motion.hpp"
@@ -26,6 +27,37 @@ bool isIn(int code, std::initializer_list<int> codes) { return std::ranges::find
 bool followsChapter(int code) { return isIn(code, {25, 42, 53, 61, 72, 1013, 1023}); }
 bool bringsMenuMusicBack(int code) { return isIn(code, {42, 53, 61, 72, 1013}); }
 
+struct Place {
+    int chapter;
+    int level; ///< The level that the scene comes before, or the chapter's last after it.
+    friend bool operator==(const Place&, const Place&) = default;
+};
+
+/// Where the level flow starts each scene.
+Place placeOf(int code) {
+    // clang-format off
+    static const std::map<int, Place> kPlaces{
+        {10, {1, 1}}, {11, {1, 4}},
+        {20, {2, 1}}, {21, {2, 2}}, {22, {2, 6}}, {23, {2, 12}}, {24, {2, 15}}, {25, {2, 15}},
+        {30, {3, 1}}, {31, {3, 14}},
+        {40, {4, 1}}, {41, {4, 11}}, {42, {4, 15}},
+        {50, {5, 1}}, {51, {5, 3}}, {52, {5, 11}}, {53, {5, 15}},
+        {60, {6, 1}}, {61, {6, 15}},
+        {70, {7, 1}}, {71, {7, 3}}, {72, {7, 15}},
+        {1010, {101, 1}}, {1011, {101, 10}}, {1012, {101, 15}}, {1013, {101, 15}},
+        {1021, {102, 1}}, {1022, {102, 8}}, {1023, {102, 15}},
+    };
+    // clang-format on
+    return kPlaces.contains(code) ? kPlaces.at(code) : Place{1, 1};
+}
+
+struct Page {
+    int number;
+    bool series;
+    bool titleMode;
+    friend bool operator==(const Page&, const Page&) = default;
+};
+
 struct Cast {
     bool twoPlayers = false;
     bool girl = false;
@@ -40,13 +72,17 @@ protected:
         game.tuplapeli = cast.twoPlayers;
         settings.flikka = cast.girl;
         settings.kieli = cast.language;
+        game.mkappale = placeOf(code).chapter;
+        game.mlevel = placeOf(code).level;
         musiikki(kChapterTrack, kMenuMusicChannel);
         freezeWorld();
 
-        levelsBuilt = 0;
-        pagesOpened = 0;
-        hooks.aloitaLevel2 = [this] { ++levelsBuilt; };
-        hooks.ohjeet = [this](int, bool, bool) { ++pagesOpened; };
+        levelsBuilt.clear();
+        pagesOpened.clear();
+        hooks.aloitaLevel2 = [this] { levelsBuilt.push_back({game.mkappale, game.mlevel}); };
+        hooks.ohjeet = [this](int page, bool series, bool titleMode) {
+            pagesOpened.push_back({page, series, titleMode});
+        };
         nodesBefore = display().nodeCount();
         timersBefore = timers().pendingCount();
         juonisetti(code);
@@ -62,8 +98,8 @@ protected:
         run(2500);
     }
 
-    int levelsBuilt = 0;
-    int pagesOpened = 0;
+    std::vector<Place> levelsBuilt;
+    std::vector<Page> pagesOpened;
     int nodesBefore = 0;
     int timersBefore = 0;
 };
@@ -76,8 +112,12 @@ protected:
 
     void expectCleanHandOver() {
         finish();
-        EXPECT_EQ(levelsBuilt, followsChapter(code()) ? 0 : 1);
-        EXPECT_EQ(pagesOpened, code() == kLastScene ? 1 : 0);
+        const std::vector<Place> levels = followsChapter(code()) ? std::vector<Place>{} : std::vector{placeOf(code())};
+        const std::vector<Page> pages = code() == kLastScene ? std::vector{Page{5, false, true}} : std::vector<Page>{};
+        EXPECT_EQ(levelsBuilt, levels);
+        EXPECT_EQ(pagesOpened, pages);
+        EXPECT_EQ(physics().isRunning(), !followsChapter(code()));
+        EXPECT_FALSE(particles().isFrozen());
 
         EXPECT_EQ(audio().lastStarted(kMenuMusicChannel),
                   bringsMenuMusicBack(code()) ? "sounds/TaustaAlku.wav" : "sounds/TaustaTemppeli.mp3");
@@ -121,8 +161,10 @@ TEST_P(EveryScene, PlaysToItsEndWithAnyCast) {
 TEST_P(EveryScene, CanBeSkippedAtEachStep) {
     const int stepCount = storyboardOf(code()).stepCount();
     for (int skipped = 1; skipped < stepCount; ++skipped) {
-        SCOPED_TRACE(fmt::format("skipped at step {}", skipped));
-        start(code(), {.twoPlayers = skipped % 2 == 0});
+        // Each cast in turn, so that every one meets the early skips and the late ones.
+        const Cast cast{.twoPlayers = skipped % 2 == 0, .girl = skipped % 4 >= 2};
+        SCOPED_TRACE(fmt::format("skipped at step {}, two players: {}, girl: {}", skipped, cast.twoPlayers, cast.girl));
+        start(code(), cast);
         runToStep(skipped);
         // As the control does, which is not yet in view during the shortest first steps.
         currentScene().skippaa = true;
@@ -236,9 +278,9 @@ TEST_F(SceneTest, TheSkipControlWorksOnceTheCurtainIsOpenAndLetsTheStepRunOut) {
 
     runToStep(9);
     run(2900);
-    EXPECT_EQ(levelsBuilt, 0);
+    EXPECT_TRUE(levelsBuilt.empty());
     run(200);
-    EXPECT_EQ(levelsBuilt, 1);
+    EXPECT_EQ(levelsBuilt.size(), 1);
 }
 
 TEST_F(SceneTest, EnteringTheFirstLevelHoldsTheSkipControlBackUntilTheHeroSpeaks) {
@@ -298,17 +340,20 @@ TEST_F(SceneTest, ARequestForNoLevelHoldsForOneScene) {
     start(11);
     sceneRequests().alaAloitaPelia = true;
     finish();
-    EXPECT_EQ(levelsBuilt, 0);
+    EXPECT_TRUE(levelsBuilt.empty());
     juonisetti(11);
     finish();
-    EXPECT_EQ(levelsBuilt, 1);
+    EXPECT_EQ(levelsBuilt.size(), 1);
 }
 
-TEST_F(SceneTest, AnUnknownCodeEndsAsAnEmptyScene) {
+TEST_F(SceneTest, AnUnknownCodeIsLoggedAndEndsAsAnEmptyScene) {
+    testing::internal::CaptureStderr();
     start(999);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("no story scene 999"), std::string::npos);
     finish();
-    EXPECT_EQ(levelsBuilt, 1);
+    EXPECT_EQ(levelsBuilt.size(), 1);
     EXPECT_EQ(display().nodeCount(), nodesBefore);
+    EXPECT_EQ(timers().pendingCount(), timersBefore);
 }
 
 TEST_F(SceneTest, PlayerTwoIsTheOtherHero) {
@@ -316,6 +361,15 @@ TEST_F(SceneTest, PlayerTwoIsTheOtherHero) {
         start(10, {.twoPlayers = true, .girl = girl});
         EXPECT_EQ(findPicture("norsu3.png"), jsetti(girl ? "hero" : "hero 2"));
         EXPECT_EQ(findPicture("norsu1.png"), jsetti(girl ? "hero 2" : "hero"));
+    }
+}
+
+TEST_F(SceneTest, TheCloseUpAtThePlungerIsTheChosenHero) {
+    for (const bool girl : {false, true}) {
+        start(1013, {.girl = girl});
+        runToStep(6);
+        ASSERT_TRUE(jsetti("close hero"));
+        EXPECT_EQ(findPicture(girl ? "norsu3.png" : "norsu1.png"), jsetti("close hero"));
     }
 }
 
