@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "core/hooks.hpp"
 #include "core/motion.hpp"
@@ -225,6 +226,42 @@ TEST_P(EveryScene, EveryLineFitsInEveryLanguage) {
             EXPECT_GT(measured, 0);
         }
     }
+}
+
+void collectTexts(const Node& node, std::set<std::string>& into) {
+    if (const auto* text = std::get_if<Text>(&node.look())) {
+        into.insert(text->string);
+    }
+    for (const auto& child : node.ownedChildren()) {
+        collectTexts(*child, into);
+    }
+}
+
+// The fitting above measures what the scenes show; this makes sure that they show every line.
+TEST_F(SceneTest, EveryStoryLineIsShownBySomeScene) {
+    std::set<std::string> shown;
+    for (const int code : sceneCodes()) {
+        for (const bool twoPlayers : {false, true}) {
+            start(code, {.twoPlayers = twoPlayers});
+            while (isScenePlaying()) {
+                collectTexts(*currentScene().theatre, shown);
+                run(250); // Every line stays up for longer.
+            }
+        }
+    }
+    const std::set<std::pair<std::string_view, int>> elsewhere{{"kappale1", 11}, {"kappale102", 1}};
+    int lines = 0;
+    for (const std::string_view category : {"kappale1", "kappale2", "kappale3", "kappale4", "kappale5", "kappale6",
+                                            "kappale7", "kappale101", "kappale102"}) {
+        for (int number = 0; number < 50; ++number) {
+            const std::string line = tekstia(category, number);
+            if (!line.empty() && !elsewhere.contains({category, number})) {
+                ++lines;
+                EXPECT_TRUE(shown.contains(line)) << category << " " << number << ": " << line;
+            }
+        }
+    }
+    EXPECT_EQ(lines, 10 + 32 + 9 + 17 + 19 + 7 + 6 + 20 + 17 - 2);
 }
 
 TEST_F(SceneTest, TheAddressFitsItsLabelInEveryLanguage) {
