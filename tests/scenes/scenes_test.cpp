@@ -6,6 +6,7 @@
 #include "core/motion.hpp"
 #include "core/music.hpp"
 #include "core/texts.hpp"
+#include "core/weather.hpp"
 #include "flow/menut.hpp"
 #include "harness/screens.hpp"
 #include "scenes/catalogue.hpp"
@@ -63,16 +64,19 @@ struct Cast {
     bool twoPlayers = false;
     bool girl = false;
     Language language = Language::English;
+    bool soundOff = false;
 };
 
 /// A scene over an empty screen, as after a level: the chapter's music plays and the world is frozen.
 class SceneTest : public GameTest {
 protected:
-    void start(int code, const Cast& cast = {}) {
+    /// `beneath` puts something on the screen before the scene starts over it.
+    void start(int code, const Cast& cast = {}, const Callback& beneath = {}) {
         restart();
         game.tuplapeli = cast.twoPlayers;
         settings.flikka = cast.girl;
         settings.kieli = cast.language;
+        settings.sound = !cast.soundOff;
         game.mkappale = placeOf(code).chapter;
         game.mlevel = placeOf(code).level;
         musiikki(kChapterTrack, kMenuMusicChannel);
@@ -86,6 +90,9 @@ protected:
         };
         nodesBefore = display().nodeCount();
         timersBefore = timers().pendingCount();
+        if (beneath) {
+            beneath();
+        }
         juonisetti(code);
     }
 
@@ -371,6 +378,27 @@ TEST_F(SceneTest, ASkipLeavesNeitherTheLastCloseUpNorTheRadioOn) {
     app->tap(kSkipControlPlace);
     runToStep(12);
     EXPECT_EQ(audio().lastStarted(kLongEffectChannel), "");
+}
+
+TEST_F(SceneTest, TheEndClearsTheEffectsThatWereOnTheScreenBeneath) {
+    start(11, {}, [] { teeSavua(300, 300, 0, 1); });
+    run(500);
+    ASSERT_GT(particles().particleCount(), 0);
+    finish();
+    EXPECT_EQ(particles().particleCount(), 0);
+    EXPECT_EQ(particles().emitterCount(), 0);
+}
+
+TEST_F(SceneTest, WithTheSoundOffEveryFadeEndsSilent) {
+    for (const int code : {11, 20, 42}) {
+        start(code, {.soundOff = true});
+        run(3000);
+        EXPECT_EQ(audio().volume(kMenuMusicChannel), 0) << code;
+        EXPECT_EQ(audio().volume(kSceneMusicChannel), 0) << code;
+        finish();
+        EXPECT_EQ(audio().volume(kMenuMusicChannel), 0) << code;
+        EXPECT_EQ(audio().volume(kSceneMusicChannel), 0) << code;
+    }
 }
 
 TEST_F(SceneTest, ARequestForNoLevelHoldsForOneScene) {
