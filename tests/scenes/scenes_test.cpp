@@ -327,6 +327,21 @@ TEST_F(SceneTest, TheSkipControlWorksOnceTheCurtainIsOpenAndLetsTheStepRunOut) {
     EXPECT_EQ(levelsBuilt.size(), 1);
 }
 
+TEST_F(SceneTest, ASkipWhileTheCurtainClosesChangesNothing) {
+    start(11);
+    runToStep(9);
+    run(100);
+    app->tap(kSkipControlPlace);
+    ASSERT_TRUE(currentScene().skippaa);
+    finish();
+    EXPECT_EQ(levelsBuilt.size(), 1);
+
+    juonisetti(11);
+    EXPECT_FALSE(currentScene().skippaa);
+    run(3100);
+    EXPECT_EQ(step(), 2);
+}
+
 TEST_F(SceneTest, EnteringTheFirstLevelHoldsTheSkipControlBackUntilTheHeroSpeaks) {
     aloitaLevel();
     ASSERT_EQ(currentScene().juonikpl, 10);
