@@ -52,6 +52,8 @@ void playStoryTrack(int track) { musiikki(track, kSceneMusicChannel); }
 
 void keepChapterMusic(double volume) { fadeChannel(kMenuMusicChannel, volume, 1500); }
 
+void fadeOutChapterMusic(double ms) { fadeChannel(kMenuMusicChannel, 0, ms); }
+
 void returnToMenuMusic() {
     musiikki(kMenuTrack, kMenuMusicChannel);
     audio().setVolume(kMenuMusicChannel, 0); // A track starts at full volume.

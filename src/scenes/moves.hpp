@@ -30,6 +30,8 @@ void slideLayersIn(std::initializer_list<double> distances, double ms, Easing ea
 void playStoryTrack(int track);
 /// Lets the chapter's music play on under the scene, at this share of full volume.
 void keepChapterMusic(double volume = 0.6);
+/// Lets the chapter's music die away, before the menu's comes back.
+void fadeOutChapterMusic(double ms);
 /// Starts the menu music and fades it in, for the chapter page.
 void returnToMenuMusic();
 

@@ -111,7 +111,7 @@ void juonikpl42(Storyboard& scene) {
     });
     scene.step(2500, [] {
         takeOff();
-        fadeChannel(kMenuMusicChannel, 0, 2000);
+        fadeOutChapterMusic(2000);
     });
     scene.endWithoutLevel(returnToMenuMusic);
 }

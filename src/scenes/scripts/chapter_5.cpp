@@ -213,7 +213,7 @@ void juonikpl53(Storyboard& scene) {
     scene.step(2500, [] { say({Tail::Side, {770, 295}, {0.56, 0.45}}, {20, 24}); });
     scene.step(1000, [] {
         hush();
-        fadeChannel(kMenuMusicChannel, 0, 1000);
+        fadeOutChapterMusic(1000);
     });
     scene.endWithoutLevel(returnToMenuMusic);
 }

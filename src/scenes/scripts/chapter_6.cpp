@@ -62,7 +62,7 @@ void juonikpl61(Storyboard& scene) {
     scene.step(3500, [] { sayOn({6, 17}, {7, 17}); });
     scene.step(1000, [] {
         hush();
-        fadeChannel(kMenuMusicChannel, 0, 1000);
+        fadeOutChapterMusic(1000);
     });
     scene.endWithoutLevel(returnToMenuMusic);
 }

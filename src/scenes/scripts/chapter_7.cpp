@@ -111,7 +111,7 @@ void juonikpl72(Storyboard& scene) {
         frameWholeScene();
         flyIntoSunrise();
         moveBy(jsetti("sunrise"), {0, -50}, 4000);
-        fadeChannel(kMenuMusicChannel, 0, 3000);
+        fadeOutChapterMusic(3000);
     });
     scene.endWithoutLevel([] {
         frameWholeScene();

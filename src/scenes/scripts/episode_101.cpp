@@ -208,7 +208,7 @@ void juonikpl1013(Storyboard& scene) {
     scene.step(2500, [] { say({Tail::Side, {660, 270}, {0.6, 0.5}}, {20, 35}); });
     scene.step(1500, [] {
         hush();
-        fadeChannel(kMenuMusicChannel, 0, 1500);
+        fadeOutChapterMusic(1500);
     });
     scene.endWithoutLevel(returnToMenuMusic);
 }
