@@ -141,6 +141,23 @@ TEST_F(MotorSaws, ADiscCutsAtRestAndSpinsOnceStarted) {
     EXPECT_NEAR(disc->body().spin() - machineOf(disc)->body().spin(), 300, 1);
 }
 
+TEST_F(MotorSaws, AHeroWhoWasAlreadyTouchingWhenPlayBeganStartsNothingByLeaving) {
+    const Object bar = teeMoposaha(2, 640, 400, 0, 1);
+    const Object tip = box(machineOf(bar)->position(), 10);
+    tip->norsu = true;
+    tip->body().setSensor(true);
+    play.peliohi = PlayState::Won;
+    run(50);
+    play.peliohi = PlayState::Playing;
+    tip->setPosition({100, 100});
+    run(50);
+    EXPECT_EQ(bar->sprite().sequence(), "moposaha1");
+    EXPECT_EQ(heard("Moposaha1"), 0);
+
+    touchWithHero(machineOf(bar));
+    EXPECT_EQ(bar->sprite().sequence(), "moposaha2");
+}
+
 TEST_F(MotorSaws, ATurnedSawRestsAtItsAngle) {
     for (const int kind : {1, 2}) {
         const Object machine = machineOf(teeMoposaha(kind, 400 * kind, 300, -90, 1));

@@ -76,7 +76,7 @@ void shine(Object lamp, int power, double light) {
     mask->tyyppi = Tyyppi::Valomaski;
     mask->palasiksi = BreakMode::Never;
     mask->lujuus = 99999;
-    Body& body = mask->addBody(BodyType::Dynamic, {Circle{10}, {0, 1, 0.15}, true});
+    Body& body = mask->addBody(BodyType::Dynamic, {Circle{10 * level.z * lamp->skaala}, {0, 1, 0.15}, true});
     if (isBeam) {
         mask->setRotation(lamp->rotation());
         weld(lamp, mask, lamp->position());

@@ -76,7 +76,7 @@ void soundEngine() {
 }
 
 void onMachineCollision(Object machine, const Contact& contact) {
-    if (!contact.other->norsu || !isPlaying()) {
+    if (!contact.began || !contact.other->norsu || !isPlaying()) {
         return;
     }
     machine->clearRule();

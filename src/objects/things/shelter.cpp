@@ -7,6 +7,7 @@ namespace {
 
 constexpr int kShelter = 3;
 constexpr Outline kZone = Outline::box({-100, -100}, {100, 100});
+constexpr Vec2 kCarrier{10, 10};
 
 } // namespace
 
@@ -15,7 +16,8 @@ Object teeSensori(int kind, double x, double y, double rotation, double xScale, 
         return {};
     }
     const Vec2 unit = Vec2{xScale, yScale} * level.z;
-    const Object zone = newObject(layers.maailmaoliot, Shape{.size = {10, 10}}, {x, y}, unit);
+    // Laid from its top left corner, as a rectangle is; it grows about its middle.
+    const Object zone = newObject(layers.maailmaoliot, Shape{.size = kCarrier}, Vec2{x, y} + kCarrier / 2, unit);
     zone->setAlpha(0);
     zone->setRotation(rotation);
     zone->myName = "sensori";
