@@ -246,6 +246,32 @@ TEST_F(CableTest, HoldsItsLoadAtFullLengthFromAnAnchorOrAFixedLink) {
     }
 }
 
+using Wreck = WorldTest;
+
+TEST_F(Wreck, ItsForemastSwingsOnTheBowspritExceptWhenFallenOrInTheFreeMastLevel) {
+    enum class Case { Pinned, Fallen, Free };
+    for (const Case which : {Case::Pinned, Case::Fallen, Case::Free}) {
+        SCOPED_TRACE(static_cast<int>(which));
+        begin({.z = 0.5, .turned = true, .weightless = true});
+        game.mlevel = which == Case::Free ? 14 : 13;
+        teeHylky(640, 400, -90, 1, which == Case::Fallen);
+        const Object foremast = objectsOf(layers.maailmaoliot, "hylkymasto").back();
+        const Vec2 start = foremast->position();
+        const Vec2 pin = Vec2{640, 400} + Vec2{-50, 190} * 0.5;
+        const Vec2 pinOnMast = (pin - start).rotated(-foremast->rotation());
+        foremast->body().setVelocity({0, 100}); // A wave rocks it.
+        run(1000);
+        const Vec2 pinNow = foremast->position() + pinOnMast.rotated(foremast->rotation());
+        if (which == Case::Fallen) {
+            EXPECT_EQ(foremast->position(), Vec2(1080, 362));
+            EXPECT_EQ(foremast->rotation(), -196);
+        } else {
+            EXPECT_GT(distance(foremast->position(), start), 5);
+            EXPECT_EQ(distance(pinNow, pin) < 1, which == Case::Pinned) << distance(pinNow, pin);
+        }
+    }
+}
+
 using SeesawTest = WorldTest;
 
 TEST_F(SeesawTest, TipsUnderALoadAndFallsWhenItsPivotIsCut) {
