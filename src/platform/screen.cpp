@@ -70,12 +70,18 @@ SdlPointer<SDL_Window> openWindow(const ScreenOptions& options) {
         shrink =
             std::min({1.0, kMostOfDesktop * desktop.w / options.width, kMostOfDesktop * desktop.h / options.height});
     }
+    SDL_Rect place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(options.width * shrink),
+                   static_cast<int>(options.height * shrink)};
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    flags |= options.fullscreen ? Uint32{SDL_WINDOW_FULLSCREEN_DESKTOP} : 0;
-    auto window = require(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                           static_cast<int>(options.width * shrink),
-                                           static_cast<int>(options.height * shrink), flags),
-                          "open a window");
+    if (options.fullscreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        // Opened over the whole display, so that it fills it also where no window manager makes it so.
+        if (SDL_Rect display; SDL_GetDisplayBounds(0, &display) == 0) {
+            place = display;
+        }
+    }
+    auto window =
+        require(SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.w, place.h, flags), "open a window");
     if (!options.offscreen) {
         SDL_SetWindowMinimumSize(window.get(), kLeastWindowWidth, kLeastWindowHeight);
     }

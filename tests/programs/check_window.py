@@ -2,7 +2,7 @@
 
 import unittest
 
-from window import GameWindow, wait_for
+from window import DESKTOP, GameWindow, wait_for
 
 SHAPES = {"4:3": (1024, 768), "16:10": (960, 600), "16:9": (1440, 810), "21:9": (1470, 630)}
 
@@ -33,6 +33,15 @@ class QuietWindow(GameWindow):
     sound = {"ALSOFT_DRIVERS": "no-such-device"}  # A name that OpenAL does not know leaves it with no device.
 
 
+class FullscreenWindow(GameWindow):
+    options = ["--fullscreen"]
+
+    def resize(self, *_):
+        """It keeps to the whole desktop, whatever size it is asked to take."""
+        self.size = DESKTOP
+        wait_for(lambda: "{}x{}".format(*DESKTOP) in self.xdotool("getwindowgeometry", self._window), "the whole desktop")
+
+
 class Window(unittest.TestCase):
     def test_the_picture_and_the_pointer_follow_the_windows_shape(self):
         with GameWindow() as game:
@@ -50,6 +59,16 @@ class Window(unittest.TestCase):
                     wait_for(lambda: label() != in_english, f"Finnish at {name}")
                     game.click(*corner(ENGLISH_FLAG, side))
                     wait_for(lambda: label() == in_english, f"English at {name}")
+
+    def test_fullscreen_fills_the_desktop_and_maps_the_pointer(self):
+        with FullscreenWindow() as game:
+            wait_for(lambda: shows_finnish_flag(game), "the title screen over the whole desktop")
+            def label() -> bytes:
+                return game.picture().crop(sum((game.to_pixels(*point) for point in PLAYERS_LABEL), ())).tobytes()
+
+            in_english = label()
+            game.click(*corner(FINNISH_FLAG, 1))
+            wait_for(lambda: label() != in_english, "Finnish")
 
     def test_with_no_sound_device_it_plays_and_prints_nothing_without_verbose(self):
         with QuietWindow() as game:
