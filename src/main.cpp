@@ -5,6 +5,7 @@
 
 #include "core/build_settings.hpp"
 #include "core/state.hpp"
+#include "devtools/debugmenu.hpp"
 #include "flow/wiring.hpp"
 #include "platform/engine.hpp"
 #include "platform/files.hpp"
@@ -28,6 +29,7 @@ int run(int argc, char** argv) {
     std::string dataFolder = userDataFolder("ronkoland");
     bool fullscreen = false;
     bool verbose = false;
+    bool developer = false;
 
     CLI::App app("A small elephant flies on its rotor tail and carries things home with its trunk.", "ronkoland");
     app.set_version_flag("--version", fmt::format("Ronkoland {}", build_settings::kVersion));
@@ -36,6 +38,7 @@ int run(int argc, char** argv) {
         ->type_name("DIR")
         ->check([](const std::string& folder) { return folder.empty() ? "the folder's name is empty" : ""; });
     app.add_flag("--verbose", verbose, "Print the console log");
+    app.add_flag("--dev", developer, "Open the developer gate in place of the title, and print the console log");
     try {
         app.parse(argc, argv);
     } catch (const CLI::Success& request) {
@@ -45,14 +48,19 @@ int run(int argc, char** argv) {
         return kBadUsage;
     }
 
-    setConsoleLog(verbose);
+    setConsoleLog(verbose || developer);
     Engine engine({.assetFolder = findAssets(),
                    .dataFolder = dataFolder,
                    .seed = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()),
                    .audio = AudioOutput::Device,
                    .screen = ScreenOptions{.title = "Ronkoland", .fullscreen = fullscreen}});
     screen()->setIcon("kuvat/icon.png");
-    startGame();
+    if (developer) {
+        startGame(FirstScreen::None);
+        kokeilu();
+    } else {
+        startGame();
+    }
     engine.run();
     forgetGame();
     return EXIT_SUCCESS;

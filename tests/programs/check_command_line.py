@@ -27,7 +27,7 @@ class CommandLine(unittest.TestCase):
     def test_help_lists_every_option(self):
         result = run("--help")
         self.assertEqual((result.returncode, result.stderr), (0, ""))
-        for option in ("--version", "--fullscreen", "--data-dir DIR", "--verbose"):
+        for option in ("--version", "--fullscreen", "--data-dir DIR", "--verbose", "--dev"):
             self.assertIn(option, result.stdout)
 
     def test_version(self):
