@@ -34,6 +34,8 @@ inline constexpr auto kObjectNames = std::to_array<std::string_view>({
     "kongi", "konginpidike", "luu", "tykki", "tykinpyora", "polkky", "pata", "tynnyri", "sakki", "laatikko",
     "lahja", "paketti", "paakallo", "muna", "bansku", "omena", "ananas", "kartanpala", "kultaraha", "kookos",
     "lumipallo", "kivi",
+    // The developer tools
+    "perusrunko",
     // Made by the rules, or named by a level
     "pala", "lihapala", "veriemitteri", "Veripisara", "ulkona", "levelfail", "nuoli", "temppi", "lipunmyyja", "fisu",
 });

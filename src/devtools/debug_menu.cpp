@@ -6,6 +6,7 @@
 #include "core/sound_effects.hpp"
 #include "core/texts.hpp"
 #include "devtools/debugmenu.hpp"
+#include "devtools/leveltehdas.hpp"
 #include "flow/menus/pages.hpp"
 #include "flow/menus/title.hpp"
 #include "flow/menut.hpp"
@@ -195,7 +196,7 @@ void debugpoisx() {
         play.peliohi = PlayState::Playing;
         aloitaLevel();
         break;
-    case DebugRoute::LevelFactory:
+    case DebugRoute::LevelFactory: tehdassetti(); break;
     case DebugRoute::BodyShapes:
     case DebugRoute::None: break;
     }
@@ -264,6 +265,7 @@ void debugsetti(ReturnPage from) {
     control("EKAAN", {960, 330}, [] { leave(DebugRoute::Level); });
     state.playersLabel = control(playersText(), {300, 500}, switchPlayers, kBlue);
     state.resetLabel = control("Reset Settings", {300, 580}, askToReset, kRed);
+    control("Aloita: Leveltehdas", {980, 470}, [] { leave(DebugRoute::LevelFactory); });
     state.drawLabel = control("Piirtotapa: " + drawModeName(dev.piirtotapa), {980, 610}, switchDrawMode);
     state.logLabel = control(logText(), {980, 680}, switchLog);
 

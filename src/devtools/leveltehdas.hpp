@@ -38,7 +38,4 @@ std::optional<std::string> koodirivi(Object child);
 /// Logs the object's line, or its fallback line, and gives the line. Rounds its kept scale.
 std::optional<std::string> levelkoodilista(Object child);
 
-/// Opens the body-shape tool.
-void runkotehdas();
-
 } // namespace ronkoland

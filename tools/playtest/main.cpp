@@ -113,9 +113,11 @@ CLI::App* addShot(CLI::App& app, ShotOptions& options) {
     }
     CLI::App* command = app.add_subcommand("shot", "Save a picture");
     command
-        ->add_option("WHAT", options.what,
-                     "3-7, info-3-7, pause-3-7, won-3-7, lost-3-7, scene-10, title, poster, chapters, levels-3, "
-                     "challenges, settings, reset, credits or page-8")
+        ->add_option(
+            "WHAT", options.what,
+            "3-7, info-3-7, pause-3-7, won-3-7, lost-3-7, scene-10, title, poster, chapters, levels-3, "
+            "challenges, settings, reset, credits, page-8; the developer's devgate, devmenu, factory, editor-3, "
+            "catalogue-1 to catalogue-6 or bodyshapes")
         ->required();
     command->add_option("PNG", options.path)->required();
     command->add_option("--at", options.at, "Seconds into it");

@@ -3,6 +3,9 @@
 #include <charconv>
 
 #include "core/texts.hpp"
+#include "devtools/debugmenu.hpp"
+#include "devtools/factory.hpp"
+#include "devtools/leveltehdas.hpp"
 #include "flow/instructions/overlay.hpp"
 #include "flow/menus/credits.hpp"
 #include "flow/menus/pages.hpp"
@@ -55,6 +58,23 @@ void askToResetAll(int /*number*/) {
     showAlert("Reset All?", menuText(26), {menuText(27), menuText(28)}, [](int) {});
 }
 
+/// The Level Factory on a level of chapter 1, with its menu shown.
+void openEditor(int levelNumber) {
+    game.mkappale = 1;
+    game.mlevel = levelNumber > 0 ? levelNumber : 1;
+    aloitaLevelTehdas();
+    showEditorMenu(true);
+}
+
+/// A page of the Level Factory's catalogue, over level 1.
+void openCatalogue(int page) {
+    openEditor(1);
+    tehdasLisays();
+    if (page > 0) {
+        openCataloguePage(page);
+    }
+}
+
 const std::vector<Subject> kSubjects{
     {"title", [](int) { nimisetti(); }, 0.5},
     {"poster", openPoster, 2},
@@ -66,6 +86,11 @@ const std::vector<Subject> kSubjects{
     {"page", openInstructionPage, 1},
     {"reset", askToResetAll, 0.5},
     {"scene", juonisetti, 4},
+    {"devgate", [](int) { kokeilu(); }, 0.5},
+    {"devmenu", [](int) { debugsetti(ReturnPage::Title); }, 0.5},
+    {"factory", [](int) { tehdassetti(); }, 0.5},
+    {"editor", openEditor, 0.5},
+    {"catalogue", openCatalogue, 0.5},
 };
 
 /// Labelled lines every hundred units, to read positions off.
