@@ -197,7 +197,7 @@ void debugpoisx() {
         aloitaLevel();
         break;
     case DebugRoute::LevelFactory: tehdassetti(); break;
-    case DebugRoute::BodyShapes:
+    case DebugRoute::BodyShapes: runkotehdas(); break;
     case DebugRoute::None: break;
     }
 }
@@ -266,6 +266,7 @@ void debugsetti(ReturnPage from) {
     state.playersLabel = control(playersText(), {300, 500}, switchPlayers, kBlue);
     state.resetLabel = control("Reset Settings", {300, 580}, askToReset, kRed);
     control("Aloita: Leveltehdas", {980, 470}, [] { leave(DebugRoute::LevelFactory); });
+    control("Aloita Bodytehdas", {980, 540}, [] { leave(DebugRoute::BodyShapes); });
     state.drawLabel = control("Piirtotapa: " + drawModeName(dev.piirtotapa), {980, 610}, switchDrawMode);
     state.logLabel = control(logText(), {980, 680}, switchLog);
 

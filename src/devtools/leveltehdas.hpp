@@ -17,6 +17,9 @@ void tehdassetti();
 /// Opens the editor on `game.mkappale`, `game.mlevel`.
 void aloitaLevelTehdas();
 
+/// Opens the body-shape tool.
+void runkotehdas();
+
 /// Leaves the level and opens the editor on the level a step of -1 or +1 away.
 void levelTehdasHypi(int step);
 

@@ -91,6 +91,7 @@ const std::vector<Subject> kSubjects{
     {"factory", [](int) { tehdassetti(); }, 0.5},
     {"editor", openEditor, 0.5},
     {"catalogue", openCatalogue, 0.5},
+    {"bodyshapes", [](int) { runkotehdas(); }, 0.5},
 };
 
 /// Labelled lines every hundred units, to read positions off.
@@ -201,7 +202,10 @@ bool takeShot(const ShotOptions& options) {
     if (!open(app, options)) {
         return false;
     }
-    physics().drawMode = options.outlines ? DrawMode::Hybrid : DrawMode::Normal;
+    // A screen that draws the outlines itself keeps them.
+    if (options.outlines) {
+        physics().drawMode = DrawMode::Hybrid;
+    }
     if (options.grid) {
         drawGrid();
     }
