@@ -346,6 +346,11 @@ void tehdassetti() {
     state.infoText = gameText(group, "", {380, 720}, 50);
     rewriteInfo();
     gameText(group, "Aloita!", {860, 720}, 60)->onTouch = button(TouchPhase::Ended, [] {
+        // A chapter that has no levels yet has nothing to edit.
+        if (!levelExists(game.mkappale, game.mlevel)) {
+            printtaa(fmt::format("Ei leveliä: Kappale: {} Level: {}", game.mkappale, game.mlevel));
+            return;
+        }
         removePicker();
         aloitaLevelTehdas();
     });
@@ -379,20 +384,31 @@ void aloitaLevelTehdas() {
 }
 
 LevelPlace levelStep(LevelPlace from, int step) {
-    const std::vector<int> order = definedChapters();
-    const auto found = std::find(order.begin(), order.end(), from.chapter);
-    const std::ptrdiff_t index = found != order.end() ? found - order.begin() : 0;
-    const auto count = static_cast<std::ptrdiff_t>(order.size());
-    const auto chapterAt = [&](std::ptrdiff_t offset) {
-        return order[static_cast<std::size_t>(((index + offset) % count + count) % count)];
+    const std::vector<int> defined = definedChapters();
+    const auto isDefined = [&](int chapter) {
+        return std::find(defined.begin(), defined.end(), chapter) != defined.end();
+    };
+    const auto* at = std::find(kChapterOrder.begin(), kChapterOrder.end(), from.chapter);
+    const auto index = at != kChapterOrder.end() ? at - kChapterOrder.begin() : 0;
+    const auto count = static_cast<std::ptrdiff_t>(kChapterOrder.size());
+    // The nearest chapter with levels, one way or the other, skipping those without.
+    const auto neighbour = [&](int direction) {
+        for (std::ptrdiff_t distance = 1; distance <= count; ++distance) {
+            const int chapter =
+                kChapterOrder[static_cast<std::size_t>(((index + direction * distance) % count + count) % count)];
+            if (isDefined(chapter)) {
+                return chapter;
+            }
+        }
+        return defined.front();
     };
     const int next = from.level + step;
-    if (next < 1) {
-        return {chapterAt(-1), kLastStoryLevel};
+    if (next < 1 || (!isDefined(from.chapter) && step < 0)) {
+        return {neighbour(-1), kLastStoryLevel};
     }
-    const bool defined = std::find(kLevelNumbers.begin(), kLevelNumbers.end(), next) != kLevelNumbers.end();
-    if (!defined || (next > kLastStoryLevel && from.level <= kLastStoryLevel)) {
-        return {chapterAt(1), 1};
+    const bool exists = std::find(kLevelNumbers.begin(), kLevelNumbers.end(), next) != kLevelNumbers.end();
+    if (!exists || !isDefined(from.chapter) || (next > kLastStoryLevel && from.level <= kLastStoryLevel)) {
+        return {neighbour(1), 1};
     }
     return {from.chapter, next};
 }

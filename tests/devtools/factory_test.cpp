@@ -81,6 +81,10 @@ TEST_F(Factory, ThePickerChoosesByTilesAndItsBackLeadsToTheDeveloperMenu) {
     app->tap({1080, 390}); // The tenth chapter tile, like the ninth, is the second special episode.
     app->tap({560, 560});
     EXPECT_TRUE(reads("Chapter: 102  Level: 7"));
+    if (!levelExists(102, 7)) {
+        choose("Aloita!");
+        EXPECT_TRUE(reads("Level Factory")); // There is nothing to edit there yet.
+    }
     choose("Takas!");
     EXPECT_TRUE(reads("DEBUG MENU") && !reads("Level Factory"));
 
