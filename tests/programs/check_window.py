@@ -42,6 +42,15 @@ class FullscreenWindow(GameWindow):
         wait_for(lambda: "{}x{}".format(*DESKTOP) in self.xdotool("getwindowgeometry", self._window), "the whole desktop")
 
 
+class DeveloperWindow(GameWindow):
+    options = ["--dev"]
+    starts_drawn = False
+
+
+# Well inside the developer gate's squares: top left, top right, bottom right, bottom left.
+GATE_CORNERS = ((10, 40), (1270, 40), (1270, 760), (10, 760))
+
+
 class Window(unittest.TestCase):
     def test_the_picture_and_the_pointer_follow_the_windows_shape(self):
         with GameWindow() as game:
@@ -74,6 +83,15 @@ class Window(unittest.TestCase):
         with QuietWindow() as game:
             wait_for(lambda: shows_finnish_flag(game), "the title screen")
             self.assertEqual(game.log(), "")
+
+    def test_the_developer_option_opens_the_gate_in_place_of_the_title(self):
+        with DeveloperWindow() as game:
+            wait_for(lambda: game.picture().getbbox() is None, "the black gate")
+            for x, y in GATE_CORNERS:
+                for _ in range(3):
+                    game.click(x, y)
+            wait_for(lambda: max(game.colour_at(640, 400)) > 60, "the developer menu")
+            self.assertFalse(shows_finnish_flag(game))
 
 
 if __name__ == "__main__":

@@ -30,6 +30,8 @@ class GameWindow:
     options = ["--verbose"]
     #: How OpenAL is to put out the sound: by default, nowhere.
     sound = {"ALSOFT_DRIVERS": "null"}
+    #: Whether the first screen has anything on it but black.
+    starts_drawn = True
 
     def __init__(self, saved: str = ""):
         """`saved` is what the saved-data file holds at the start, if there is to be one."""
@@ -53,7 +55,8 @@ class GameWindow:
             self._game = subprocess.Popen([BUILD / "ronkoland", *self.options, "--data-dir", self.data],
                                           env=self._environment, stdout=log, stderr=errors)
         try:
-            wait_for(lambda: ImageGrab.grab(xdisplay=self._display).getbbox(), "the game to draw")
+            if self.starts_drawn:
+                wait_for(lambda: ImageGrab.grab(xdisplay=self._display).getbbox(), "the game to draw")
             self._window = wait_for(lambda: self.xdotool("search", "--onlyvisible", "--name", "^Ronkoland$"), "the window")
             self.resize(*CONTENT)
         except BaseException:
