@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 
 #include "core/texts.hpp"
@@ -36,9 +37,14 @@ NodeHandle addText(std::string words, Vec2 centre, Callback action) {
     return made;
 }
 
+/// A picture no wider than `width`, and no taller than the page's rows allow.
 NodeHandle thumbnail(const std::string& picture, Vec2 centre, double width, Callback action) {
+    constexpr double kHeight = 210;
     const NodeHandle made = newImage(layer(), picture, centre);
-    shrinkToWidth(made, width);
+    const Vec2 size = made->localBounds().size;
+    if (size.x > 0 && size.y > 0) {
+        made->setScale(std::min({1.0, width / size.x, kHeight / size.y}));
+    }
     made->onTouch = onPhase(TouchPhase::Ended, std::move(action));
     return made;
 }
