@@ -36,6 +36,7 @@ BodyShapes& tool() { return perGame<BodyShapes>(); }
 
 std::string number(double value) { return fmt::format("{:.14g}", value == 0 ? 0.0 : value); }
 
+/// A tap on the picture: a point of the current shape.
 bool prkosk(const Touch& touch) {
     if (!touch.began()) {
         return true;
@@ -61,6 +62,7 @@ std::string shapeText() {
     return text;
 }
 
+/// "SEURAAVA": closes the shape, and saves them all after the fifth.
 bool textmuotook(const Touch& touch) {
     if (!touch.began()) {
         return true;

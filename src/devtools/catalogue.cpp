@@ -58,6 +58,7 @@ void placed(Object object, bool closes) {
 
 // ---- Terrain, slabs and trees
 
+/// The terrain page.
 void lisaaMaatValikkoon() {
     newPage();
     PageState& state = page();
@@ -82,6 +83,7 @@ void lisaaMaatValikkoon() {
     }
 }
 
+/// The slab page.
 void lisaaPaadetValikkoon() {
     newPage();
     PageState& state = page();
@@ -103,6 +105,7 @@ void lisaaPaadetValikkoon() {
     }
 }
 
+/// The tree page.
 void lisaaPuutValikkoon() {
     newPage();
     PageState& state = page();

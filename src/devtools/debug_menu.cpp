@@ -173,6 +173,7 @@ void switchLog() {
     menu().logLabel->setText(logText());
 }
 
+/// Takes the menu away and follows the chosen route.
 void debugpoisx() {
     DevTools& dev = devTools();
     dev.debugGroup->clear();

@@ -8,22 +8,22 @@ namespace ronkoland {
 
 /// The editor's state while it is open on a level.
 struct Factory {
-    NodeHandle tehdasGroup;    ///< The editor menu, or the picker while that is shown.
-    NodeHandle tehdasAlaGroup; ///< The add menu and its pages, above the editor menu.
-    bool tehdasValikkoOn = false;
-    NodeHandle tehdasValikko; ///< The red button.
-    NodeHandle tehdasOhje;    ///< The instruction at the selection.
-    NodeHandle tehdasPoista;  ///< "Poista", from a selection until it is pressed.
-    NodeHandle textAika;      ///< The clock text.
-    NodeHandle infoText;      ///< The picker's chapter and level.
-    bool tehdasfysiikkapois = true;
-    int vaihe = 0;         ///< 0 nothing being edited, 1 move, 2 rotate, 3 scale.
-    Object kohdepalikka;   ///< The selection.
-    bool napaytys = false; ///< The touch on the background has not moved.
-    Vec2 grabbedAt;        ///< The selection's position, rotation or the reference x at the touch's start ...
-    double grabbedRotation = 0;
-    Vec2 touchStart; ///< ... and where the touch began.
-    double reference = 0;
+    NodeHandle tehdasGroup;         ///< The editor menu, or the picker while that is shown.
+    NodeHandle tehdasAlaGroup;      ///< The add menu and its pages, above the editor menu.
+    bool tehdasValikkoOn = false;   ///< The editor menu is shown.
+    NodeHandle tehdasValikko;       ///< The red button.
+    NodeHandle tehdasOhje;          ///< The instruction at the selection.
+    NodeHandle tehdasPoista;        ///< "Poista", from a selection until it is pressed.
+    NodeHandle textAika;            ///< The clock text.
+    NodeHandle infoText;            ///< The picker's chapter and level.
+    bool tehdasfysiikkapois = true; ///< Physics is paused.
+    int vaihe = 0;                  ///< 0 nothing being edited, 1 move, 2 rotate, 3 scale.
+    Object kohdepalikka;            ///< The selection.
+    bool napaytys = false;          ///< The touch on the background has not moved.
+    Vec2 grabbedAt;                 ///< Where the selection was when the touch began ...
+    double grabbedRotation = 0;     ///< ... and how it was turned.
+    Vec2 touchStart;                ///< Where the touch began.
+    double reference = 0;           ///< The touch's x when the selection was last scaled.
 };
 
 Factory& factory();

@@ -169,6 +169,7 @@ bool tehdasTausta(const Touch& touch) {
     return true;
 }
 
+/// "Poista": deletes the selection.
 void tehdasPoisto() {
     Factory& state = factory();
     state.kohdepalikka.remove();
@@ -178,6 +179,7 @@ void tehdasPoisto() {
     hideInstruction();
 }
 
+/// Makes every object of the terrain, world and creature layers editable.
 void lisaaMuokkaus() {
     for (const NodeHandle layer : {layers.runkoGroup, layers.maailmaoliot, layers.elukatGroup}) {
         for (const Object object : objectsOf(layer)) {
@@ -202,6 +204,7 @@ void switchDrawMode(NodeHandle label) {
     label->setText(next == DrawMode::Hybrid ? "Draw: Hybrid" : "Draw: Normal");
 }
 
+/// Switches physics on or off.
 void fysiikka(NodeHandle label) {
     Factory& state = factory();
     if (state.tehdasfysiikkapois) {
@@ -214,6 +217,7 @@ void fysiikka(NodeHandle label) {
     state.tehdasfysiikkapois = !state.tehdasfysiikkapois;
 }
 
+/// "PIC": saves a framed picture of the level to the photo library.
 void tehdasOtaKuva() {
     Factory& state = factory();
     state.tehdasAlaGroup->clear();
@@ -240,6 +244,7 @@ void tehdasOtaKuva() {
     printtaa(saved ? "Kuva Otettu!" : "Kuvaa ei tallennettu");
 }
 
+/// Writes the level and takes it and the editor away.
 void leaveLevel() {
     freezeWorld();
     pukkaaKoodi();
@@ -249,11 +254,13 @@ void leaveLevel() {
     factory().vaihe = 0;
 }
 
+/// "Takas": writes the level and goes back to the picker.
 void tehdasPois() {
     leaveLevel();
     tehdassetti();
 }
 
+/// Makes the editor menu, hidden, with the sub-menu layer above it and the red button.
 void teeTehdasValikko() {
     Factory& state = factory();
     state.tehdasGroup = newGroup(stage());
