@@ -18,5 +18,6 @@ struct Chapter {
 };
 
 extern const Chapter kChapter01;
+extern const Chapter kChapter04;
 
 } // namespace ronkoland

@@ -9,6 +9,7 @@ namespace {
 
 constexpr std::array kChapters{
     &kChapter01,
+    &kChapter04,
 };
 
 const Chapter* findChapter(int number) {

@@ -1,0 +1,15 @@
+#include "chapters/chapter.hpp"
+#include "chapters/chapter04/levels.hpp"
+
+namespace ronkoland {
+
+using namespace chapter04;
+
+constexpr Chapter kChapter04{
+    4,
+    [](int) { level.taustakuva = "vuoristo"; },
+    {level1, level2, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+};
+
+} // namespace ronkoland

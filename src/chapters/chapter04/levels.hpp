@@ -1,0 +1,14 @@
+#pragma once
+
+#include "chapters/level_kit.hpp"
+
+// The mountains and the temple, where ninja monkeys lie in wait. Each must be destroyed with what the level
+// offers: a drop, saws, torches, spikes, crocodiles or dynamite.
+
+namespace ronkoland::chapter04 {
+
+// ledges.cpp
+void level1();
+void level2();
+
+} // namespace ronkoland::chapter04

@@ -1,0 +1,18 @@
+#include "chapters/facts.hpp"
+
+namespace ronkoland {
+namespace {
+
+// Ninja monkeys are counted with their tails and senses, calves by their bodies. Last come the objectives of
+// each class: ninjas to destroy, calves to protect.
+// clang-format off
+const ChapterFacts kFacts(4, {
+    {1, 30, 30, 1, 0, 2, "aa", {{"ninjaapina", 2}, {"pnorsu1", 2}, {"paviljonki", 1}, {"pata", 1}, {"kivipaasi", 9},
+                                {"maa", 0}}, {{2, 2}, {3, 2}}},
+    {2, 50, 40, 0.7, 0, 4, "aaaa", {{"ninjaapina", 4}, {"taustapala", 1}, {"kongi", 1}, {"soihtu", 1}, {"sirkkeli", 1},
+                                    {"kiinalyhty", 2}, {"kivipaasi", 11}, {"maa", 0}}, {{2, 4}}},
+});
+// clang-format on
+
+} // namespace
+} // namespace ronkoland
