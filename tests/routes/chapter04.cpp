@@ -33,7 +33,7 @@ Route feedTo(Name hazard) {
 
 // clang-format off
 const Routes kRoutes(4, {
-    {1, dropInto({640, 560})}, {2, feedTo("sirkkeli")},
+    {1, dropInto({640, 560})}, {2, feedTo("sirkkeli")}, {3, dropInto({615, 620})},
 });
 // clang-format on
 

@@ -76,3 +76,47 @@ void level2() {
 }
 
 } // namespace ronkoland::chapter04
+
+namespace ronkoland::chapter04 {
+
+/// Three stone stacks rise out of the void, a ninja crouched on each. Tug them off their perches, or tip a loose
+/// block onto them; the bananas on the caps are bait.
+void level3() {
+    setUp({.aika = 50, .aika2 = 40, .z = 1});
+
+    teeKivipaasi(9, 1, 130, 560, 0, 0.7, 1, true);
+    teeKivipaasi(8, 1, 90, 880, 0, 1, 1, true);
+    teeKivipaasi(8, 1, 470, 880, 0, 1, 1, true);
+    teeKivipaasi(8, 1, 760, 800, 0, 1, 1, true);
+    teeKivipaasi(8, 1, 1030, 900, 0, 1, 1, true);
+    teeKivipaasi(5, 1, 470, 560, 0, 1.1, 1, true);
+    teeKivipaasi(5, 1, 760, 480, 0, 1.1, 1, true);
+    teeKivipaasi(5, 1, 1030, 580, 0, 1.1, 1, true);
+    teeKivipaasi(9, 1, 1270, 770, 0, 0.6, 1, true);
+    teeKivipaasi(3, 1, 1200, 715, 0, 0.5, -1, true);
+    const Object beam = teeKivipaasi(9, 1, 640, 10, 0, 1.2, 1, true);
+    teeKiinaLyhty(640, 120, 0, 1, beam);
+    teeKongi(340, 30, 0, 0.7);
+    teeKongi(940, 30, 0, 0.7);
+    teePaviljonki(3, 1200, 340, 0, 2.25, 2, -1);
+    teeKivipaasi(2, 1, 290, 480, 0, 0.553);
+    teeKivipaasi(2, 1, 225, 500, 0, 0.418);
+    teeSuupala(1, 505, 495, 0, 0.3);
+    teeSuupala(1, 795, 415, 0, 0.3);
+    teeSuupala(1, 1068, 520, 0, 0.3);
+
+    objectives(Objective::Destroy, [] {
+        teeApina(2, 455, 490, 0, 1.1);
+        teeApina(2, 745, 405, 0, 1.4);
+        teeApina(2, 1005, 505, 0, 1.2);
+    });
+
+    if (game.tuplapeli) {
+        teeKivipaasi(8, 1, -135, 379, 90, 1.05, 1, true);
+    }
+    placeHeroes({100, 500}, {70, 320});
+    teeMaali(880, 300);
+    setTarget(3, "aaa");
+}
+
+} // namespace ronkoland::chapter04

@@ -10,5 +10,6 @@ namespace ronkoland::chapter04 {
 // ledges.cpp
 void level1();
 void level2();
+void level3();
 
 } // namespace ronkoland::chapter04

@@ -11,6 +11,8 @@ const ChapterFacts kFacts(4, {
                                 {"maa", 0}}, {{2, 2}, {3, 2}}},
     {2, 50, 40, 0.7, 0, 4, "aaaa", {{"ninjaapina", 4}, {"taustapala", 1}, {"kongi", 1}, {"soihtu", 1}, {"sirkkeli", 1},
                                     {"kiinalyhty", 2}, {"kivipaasi", 11}, {"maa", 0}}, {{2, 4}}},
+    {3, 50, 40, 1, 0, 3, "aaa", {{"ninjaapina", 3}, {"kongi", 2}, {"bansku", 3}, {"paviljonki", 1}, {"kiinalyhty", 1},
+                                 {"kivipaasi", 13}, {"maa", 0}}, {{2, 3}}},
 });
 // clang-format on
 
