@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "harness/routes.hpp"
 
 namespace ronkoland {
@@ -18,10 +20,15 @@ Route each(std::function<void(Pilot&)> finish) {
     };
 }
 
-/// Over the chasm, and let go.
-Route dropInto(Vec2 chasm) {
+/// Over the chasm, or whichever of the places is nearest, and let go.
+Route dropInto(Points places) {
     return each([=](Pilot& pilot) {
-        pilot.flyTo(chasm);
+        const auto nearer = [&](Vec2 a, Vec2 b) {
+            return distance(a, pilot.position()) < distance(b, pilot.position());
+        };
+        const Vec2 place = *std::min_element(places.begin(), places.end(), nearer);
+        while (pilot.held() && pilot.headFor(place) > 25) {
+        }
         pilot.release();
     });
 }
@@ -33,7 +40,7 @@ Route feedTo(Name hazard) {
 
 // clang-format off
 const Routes kRoutes(4, {
-    {1, dropInto({640, 560})}, {2, feedTo("sirkkeli")}, {3, dropInto({615, 620})},
+    {1, dropInto({{640, 560}})}, {2, feedTo("sirkkeli")}, {3, dropInto({{615, 620}})}, {4, dropInto({{850, 560}, {290, 240}})},
 });
 // clang-format on
 

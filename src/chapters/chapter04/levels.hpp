@@ -12,4 +12,7 @@ void level1();
 void level2();
 void level3();
 
+// gorges.cpp
+void level4();
+
 } // namespace ronkoland::chapter04

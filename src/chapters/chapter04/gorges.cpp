@@ -1,0 +1,34 @@
+#include "chapters/chapter04/levels.hpp"
+
+namespace ronkoland::chapter04 {
+
+/// A gorge seen upright: two saws stand out from its walls on stone arms, and ninjas wait on the arms and the
+/// ledges round them. Each must go into a blade within the two seconds that it lets itself be held.
+void level4() {
+    setUp({.aika = 60, .aika2 = 45, .z = 0.6, .turned = true});
+
+    teeKivipaasi(9, 1, 1250, 600, -90, 1, 1, true);
+    teeKivipaasi(9, 1, 1250, 200, -90, 1, 1, true);
+    teeKivipaasi(9, 1, 1040, 700, 90, 0.6, 1, true);
+    teeKivipaasi(9, 1, 480, 100, -90, 0.6, 1, true);
+    teeKivipaasi(9, 1, 720, 90, -90, 0.5, 1, true);
+    teeKivipaasi(9, 1, 760, 710, -90, 0.5, 1, true);
+    teeKivipaasi(9, 1, 250, 710, -90, 0.5, 1, true);
+    teeKivipaasi(9, 1, 250, 90, -90, 0.5, 1, true);
+    teeSirkkeli(1040, 560, 2, 1);
+    teeSirkkeli(480, 240, 2, -1);
+
+    objectives(Objective::Destroy, [] {
+        teeApina(2, 1005, 740, -90, 1);
+        teeApina(2, 440, 60, -90, 1.2);
+        teeApina(2, 1210, 420, -90, 1.6);
+        teeApina(2, 685, 90, -90, 1.3);
+        teeApina(2, 725, 710, -90, 1.5);
+    });
+
+    placeHeroes({200, 710}, {200, 90});
+    teeMaali(150, 400);
+    setTarget(5, "aaaaa");
+}
+
+} // namespace ronkoland::chapter04
