@@ -38,9 +38,19 @@ Route feedTo(Name hazard) {
     return each([=](Pilot& pilot) { pilot.holdAgainst(hazard, [] { return false; }); });
 }
 
+/// Into a flame until the ninja catches, let go, and rise clear of its last leap.
+Route setAlight() {
+    return each([=](Pilot& pilot) {
+        const Object ninja = pilot.held();
+        pilot.holdAgainst("tuli", [=] { return !ninja || ninja->maali != Objective::Destroy; });
+        pilot.release();
+        pilot.flyStraight(pilot.position() - Vec2{0, 220}.rotated(level.okulma), 1500);
+    });
+}
+
 // clang-format off
 const Routes kRoutes(4, {
-    {1, dropInto({{640, 560}})}, {2, feedTo("sirkkeli")}, {3, dropInto({{615, 620}})}, {4, dropInto({{850, 560}, {290, 240}})},
+    {1, dropInto({{640, 560}})}, {2, feedTo("sirkkeli")}, {3, dropInto({{615, 620}})}, {4, dropInto({{850, 560}, {290, 240}})}, {5, setAlight()},
 });
 // clang-format on
 

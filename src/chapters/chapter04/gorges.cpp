@@ -32,3 +32,46 @@ void level4() {
 }
 
 } // namespace ronkoland::chapter04
+
+namespace ronkoland::chapter04 {
+
+/// A watchtower seen upright, with a shaft down its middle and a torch burning on each wall of the shaft. The
+/// ninjas crouch on the floors above: pull each over a flame, and it falls burning to the crates at the bottom.
+void level5() {
+    setUp({.aika = 60, .aika2 = 45, .z = 0.6, .turned = true});
+
+    teeKivipaasi(9, 1, 1250, 600, -90, 1, 1, true);
+    teeKivipaasi(9, 1, 1250, 200, -90, 1, 1, true);
+    teeKivipaasi(8, 1, 630, 560, -90, 1, 1, true);
+    teeKivipaasi(8, 1, 990, 560, -90, 1, 1, true);
+    teeKivipaasi(8, 1, 630, 240, -90, 1, 1, true);
+    teeKivipaasi(8, 1, 990, 240, -90, 1, 1, true);
+    teeKivipaasi(9, 1, 420, 650, -90, 0.9, 1, true);
+    teeKivipaasi(9, 1, 420, 150, -90, 0.9, 1, true);
+    teeKivipaasi(9, 1, 230, 720, -90, 0.5, 1, true);
+    teeKivipaasi(6, 1, 395, 775, -90, 0.3, 1, true);
+    teeKivipaasi(6, 1, 395, 25, -90, 0.3, -1, true);
+    teeKivipaasi(5, 1, 1195, 600, -90, 0.6, 1, true);
+    teeKivipaasi(5, 1, 1195, 200, -90, 0.6, 1, true);
+    teeKivipaasi(9, 1, 190, 400, -90, 0.6, 1, true);
+    teeSoihtu(2, 560, 540, -90, 1, false, 1);
+    teeSoihtu(2, 560, 260, -90, 1, false, -1);
+    teeLaatikko(1205, 450, -90, 1);
+    teeLaatikko(1205, 350, -90, 1);
+    teeLaatikko(1140, 400, -90, 1);
+    teeSuupala(4, 335, 620, -90, 0.8);
+
+    objectives(Objective::Destroy, [] {
+        teeApina(2, 385, 540, -90, 1.2);
+        teeApina(2, 385, 700, -90, 1.4);
+        teeApina(2, 385, 260, -90, 1.1);
+        teeApina(2, 385, 100, -90, 1.3);
+        teeApina(2, 195, 720, -90, 1.5);
+    });
+
+    placeHeroes({150, 450}, {150, 350});
+    teeMaali(150, 150);
+    setTarget(5, "aaaaa");
+}
+
+} // namespace ronkoland::chapter04

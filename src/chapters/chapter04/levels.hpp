@@ -14,5 +14,6 @@ void level3();
 
 // gorges.cpp
 void level4();
+void level5();
 
 } // namespace ronkoland::chapter04

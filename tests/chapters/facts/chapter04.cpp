@@ -14,6 +14,8 @@ const ChapterFacts kFacts(4, {
     {3, 50, 40, 1, 0, 3, "aaa", {{"ninjaapina", 3}, {"kongi", 2}, {"bansku", 3}, {"paviljonki", 1}, {"kiinalyhty", 1},
                                  {"kivipaasi", 13}, {"maa", 0}}, {{2, 3}}},
     {4, 60, 45, 0.6, -90, 5, "aaaaa", {{"ninjaapina", 5}, {"sirkkeli", 2}, {"kivipaasi", 8}, {"maa", 0}}, {{2, 5}}},
+    {5, 60, 45, 0.6, -90, 5, "aaaaa", {{"ninjaapina", 5}, {"soihtu", 2}, {"ananas", 1}, {"laatikko", 3}, {"kivipaasi", 14},
+                                       {"maa", 0}}, {{2, 5}}},
 });
 // clang-format on
 
