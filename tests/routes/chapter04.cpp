@@ -20,6 +20,13 @@ Route each(std::function<void(Pilot&)> finish) {
     };
 }
 
+/// Away from a burning ninja's last leap, and not out of the world.
+void riseClear(Pilot& pilot) {
+    const Rect inView{{120, 120}, {1040, 560}};
+    const Vec2 spot = inView.clamp(pilot.position() - Vec2{0, 220}.rotated(level.okulma));
+    pilot.flyStraight(spot, 1500);
+}
+
 /// Over the chasm, or whichever of the places is nearest, and let go.
 Route dropInto(Points places) {
     return each([=](Pilot& pilot) {
@@ -44,13 +51,26 @@ Route setAlight() {
         const Object ninja = pilot.held();
         pilot.holdAgainst("tuli", [=] { return !ninja || ninja->maali != Objective::Destroy; });
         pilot.release();
-        pilot.flyStraight(pilot.position() - Vec2{0, 220}.rotated(level.okulma), 1500);
+        riseClear(pilot);
+    });
+}
+
+/// Into whichever blade or flame is nearest, until the ninja is no more or is burning.
+Route feedToNearest(std::vector<Name> hazards) {
+    return each([=](Pilot& pilot) {
+        const Object ninja = pilot.held();
+        const Target hazard{"a hazard", [=](Object object) {
+                                return std::find(hazards.begin(), hazards.end(), object->myName) != hazards.end();
+                            }};
+        pilot.holdAgainst(hazard, [=] { return !ninja || ninja->maali != Objective::Destroy; });
+        pilot.release();
+        riseClear(pilot);
     });
 }
 
 // clang-format off
 const Routes kRoutes(4, {
-    {1, dropInto({{640, 560}})}, {2, feedTo("sirkkeli")}, {3, dropInto({{615, 620}})}, {4, dropInto({{850, 560}, {290, 240}})}, {5, setAlight()},
+    {1, dropInto({{640, 560}})}, {2, feedTo("sirkkeli")}, {3, dropInto({{615, 620}})}, {4, dropInto({{850, 560}, {290, 240}})}, {5, setAlight()}, {6, feedToNearest({"sirkkeli", "tuli"})},
 });
 // clang-format on
 

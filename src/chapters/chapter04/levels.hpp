@@ -16,4 +16,7 @@ void level3();
 void level4();
 void level5();
 
+// temple.cpp
+void level6();
+
 } // namespace ronkoland::chapter04

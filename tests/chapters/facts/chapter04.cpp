@@ -16,6 +16,8 @@ const ChapterFacts kFacts(4, {
     {4, 60, 45, 0.6, -90, 5, "aaaaa", {{"ninjaapina", 5}, {"sirkkeli", 2}, {"kivipaasi", 8}, {"maa", 0}}, {{2, 5}}},
     {5, 60, 45, 0.6, -90, 5, "aaaaa", {{"ninjaapina", 5}, {"soihtu", 2}, {"ananas", 1}, {"laatikko", 3}, {"kivipaasi", 14},
                                        {"maa", 0}}, {{2, 5}}},
+    {6, 70, 55, 0.7, -90, 5, "aaaaa", {{"ninjaapina", 5}, {"pnorsu1", 1}, {"taustapala", 1}, {"sirkkeli", 2}, {"soihtu", 2},
+                                       {"paviljonki", 1}, {"kivipaasi", 12}, {"maa", 0}}, {{2, 5}, {3, 1}}},
 });
 // clang-format on
 
