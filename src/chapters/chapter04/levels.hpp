@@ -19,4 +19,7 @@ void level5();
 // temple.cpp
 void level6();
 
+// village.cpp
+void level7();
+
 } // namespace ronkoland::chapter04

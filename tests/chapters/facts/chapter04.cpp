@@ -18,6 +18,9 @@ const ChapterFacts kFacts(4, {
                                        {"maa", 0}}, {{2, 5}}},
     {6, 70, 55, 0.7, -90, 5, "aaaaa", {{"ninjaapina", 5}, {"pnorsu1", 1}, {"taustapala", 1}, {"sirkkeli", 2}, {"soihtu", 2},
                                        {"paviljonki", 1}, {"kivipaasi", 12}, {"maa", 0}}, {{2, 5}, {3, 1}}},
+    {7, 99, 75, 0.4, 0, 3, "aaa", {{"ninjaapina", 3}, {"pnorsu1", 1}, {"paviljonki", 3}, {"paviljonkikerrokset", 1},
+                                   {"kiinasilta", 1}, {"kongi", 1}, {"soihtu", 1}, {"sirkkeli", 1}, {"ananas", 2},
+                                   {"bansku", 2}, {"kivipaasi", 10}, {"maa", 0}}, {{2, 3}, {3, 1}}},
 });
 // clang-format on
 
