@@ -70,7 +70,7 @@ Route feedToNearest(std::vector<Name> hazards) {
 
 // clang-format off
 const Routes kRoutes(4, {
-    {1, dropInto({{640, 560}})}, {2, feedTo("sirkkeli")}, {3, dropInto({{615, 620}})}, {4, dropInto({{850, 560}, {290, 240}})}, {5, setAlight()}, {6, feedToNearest({"sirkkeli", "tuli"})}, {7, feedToNearest({"sirkkeli", "tuli"})},
+    {1, dropInto({{640, 560}})}, {2, feedTo("sirkkeli")}, {3, dropInto({{615, 620}})}, {4, dropInto({{850, 560}, {290, 240}})}, {5, setAlight()}, {6, feedToNearest({"sirkkeli", "tuli"})}, {7, feedToNearest({"sirkkeli", "tuli"})}, {8, feedToNearest({"sirkkeli", "tuli"})},
 });
 // clang-format on
 

@@ -21,5 +21,6 @@ void level6();
 
 // village.cpp
 void level7();
+void level8();
 
 } // namespace ronkoland::chapter04

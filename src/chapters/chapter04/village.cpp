@@ -42,3 +42,53 @@ void level7() {
 }
 
 } // namespace ronkoland::chapter04
+
+namespace ronkoland::chapter04 {
+
+/// The lantern terrace: a saw is set in the flagstones at the near end of a little bridge, and two torches burn on a
+/// pillar at the far end. Every ninja sits within a short swing of one or the other; the fruit lies in between.
+void level8() {
+    setUp({.aika = 90, .aika2 = 60, .z = 0.4});
+
+    tinted(Color::grey(150), teeTaustaPala(4, -650, -40, 27, 5, false));
+    teeMaata(3, 2, 40, 640, 0, 3.2, 0);
+    teeKivipaasi(9, 1, 240, 720, 0, 2.5, 1, true);
+    teeKivipaasi(9, 1, 1040, 720, 0, 2.5, 1, true);
+    teeKivipaasi(8, 1, 470, 940, 0, 1, 1, true);
+    teeKivipaasi(8, 1, 810, 940, 0, 1, 1, true);
+    teeKivipaasi(8, 1, 990, 560, 0, 1, 1, true);
+    teeKivipaasi(9, 1, 1180, 480, 0, 0.8, 1, true);
+    teeKivipaasi(5, 1, 1265, 430, 0, 0.5, 1, true);
+    teeKivipaasi(4, 1, 1270, 660, 0, 0.5, 1, true);
+    teeKivipaasi(2, 1, 200, 660, 0, 0.4, 1, true);
+    teeKivipaasi(6, 1, 990, 415, 0, 0.4, 1, true);
+    teeKivipaasi(8, 1, 420, 60, 90, 0.5, 1, true);
+    teeKivipaasi(8, 1, 860, 60, 90, 0.5, 1, true);
+    teeKivipaasi(5, 1, 640, 62, 0, 0.6, 1, true);
+    teeKivipaasi(5, 1, 870, 685, 0, 0.4, 1, true);
+    const Object beam = teeKivipaasi(9, 1, 640, 40, 0, 1.6, 1, true);
+    teeKiinaLyhty(500, 130, 0, 1.5, beam);
+    teeKiinaLyhty(640, 130, 0, 1.5, beam);
+    teeKiinaLyhty(780, 130, 0, 1.5, beam);
+    teeKiinaSilta(640, 705, 0, 0.7, 0.7);
+    teeSirkkeli(470, 718, 1.758, -1);
+    teeSoihtu(2, 1020, 500, 0, 1.1, false, -1);
+    teeSoihtu(2, 1020, 620, 0, 1.1, false, -1);
+    teeSuupala(2, 1212, 458, 0, 0.7);
+    teeSuupala(3, 1242, 460, 0, 0.6);
+    teeSuupala(1, 1200, 692, 0, 0.6);
+    teeSuupala(1, 1222, 693, 0, 0.5);
+
+    objectives(Objective::Destroy, [] {
+        teeApina(2, 290, 680, 0, 1.5);
+        teeApina(2, 640, 655, 0, 1.7);
+        teeApina(2, 1150, 455, 0, 1.8);
+        teeApina(2, 1130, 680, 0, 2);
+    });
+
+    placeHeroes({80, 560}, {140, 560});
+    teeMaali(640, 330);
+    setTarget(4, "aaaa");
+}
+
+} // namespace ronkoland::chapter04

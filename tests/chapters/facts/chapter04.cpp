@@ -21,6 +21,9 @@ const ChapterFacts kFacts(4, {
     {7, 99, 75, 0.4, 0, 3, "aaa", {{"ninjaapina", 3}, {"pnorsu1", 1}, {"paviljonki", 3}, {"paviljonkikerrokset", 1},
                                    {"kiinasilta", 1}, {"kongi", 1}, {"soihtu", 1}, {"sirkkeli", 1}, {"ananas", 2},
                                    {"bansku", 2}, {"kivipaasi", 10}, {"maa", 0}}, {{2, 3}, {3, 1}}},
+    {8, 90, 60, 0.4, 0, 4, "aaaa", {{"ninjaapina", 4}, {"taustapala", 1}, {"kiinasilta", 1}, {"maa", 1}, {"omena", 2},
+                                    {"bansku", 2}, {"soihtu", 2}, {"sirkkeli", 1}, {"kiinalyhty", 3}, {"kivipaasi", 15}},
+     {{2, 4}}},
 });
 // clang-format on
 
