@@ -68,9 +68,28 @@ Route feedToNearest(std::vector<Name> hazards) {
     });
 }
 
+/// Each ninja off its ledge and onto the belt below, and then out of their reach while the belt takes them all to
+/// the blade. A ninja is on the belt once it is below `beltTop`.
+Route ontoTheBelt(double beltTop, Vec2 lookout) {
+    return [=](Pilot& pilot) {
+        const Target offTheBelt{"a ninja off the belt",
+                                [=](Object object) { return kNinja.fits(object) && object->y() < beltTop; }};
+        while (!isGoalOpen() && pilot.find(offTheBelt)) {
+            pilot.grab(offTheBelt);
+            while (pilot.held() && pilot.headFor({pilot.position().x, beltTop - 40}) > 25) {
+            }
+            pilot.release();
+        }
+        while (!isGoalOpen()) {
+            pilot.headFor(lookout);
+        }
+        pilot.enterGoal();
+    };
+}
+
 // clang-format off
 const Routes kRoutes(4, {
-    {1, dropInto({{640, 560}})}, {2, feedTo("sirkkeli")}, {3, dropInto({{615, 620}})}, {4, dropInto({{850, 560}, {290, 240}})}, {5, setAlight()}, {6, feedToNearest({"sirkkeli", "tuli"})}, {7, feedToNearest({"sirkkeli", "tuli"})}, {8, feedToNearest({"sirkkeli", "tuli"})},
+    {1, dropInto({{640, 560}})}, {2, feedTo("sirkkeli")}, {3, dropInto({{615, 620}})}, {4, dropInto({{850, 560}, {290, 240}})}, {5, setAlight()}, {6, feedToNearest({"sirkkeli", "tuli"})}, {7, feedToNearest({"sirkkeli", "tuli"})}, {8, feedToNearest({"sirkkeli", "tuli"})}, {9, ontoTheBelt(590, {640, 280})},
 });
 // clang-format on
 

@@ -23,4 +23,7 @@ void level6();
 void level7();
 void level8();
 
+// halls.cpp
+void level9();
+
 } // namespace ronkoland::chapter04

@@ -24,6 +24,8 @@ const ChapterFacts kFacts(4, {
     {8, 90, 60, 0.4, 0, 4, "aaaa", {{"ninjaapina", 4}, {"taustapala", 1}, {"kiinasilta", 1}, {"maa", 1}, {"omena", 2},
                                     {"bansku", 2}, {"soihtu", 2}, {"sirkkeli", 1}, {"kiinalyhty", 3}, {"kivipaasi", 15}},
      {{2, 4}}},
+    {9, 70, 60, 0.5, 0, 3, "aaa", {{"ninjaapina", 3}, {"pnorsu1", 2}, {"liukuhihna1", 1}, {"liukuhihnaratas2", 0},
+                                   {"sirkkeli", 1}, {"kiinalyhty", 4}, {"valomaski", 1}, {"kivipaasi", 10}}, {{2, 3}, {3, 2}}},
 });
 // clang-format on
 
