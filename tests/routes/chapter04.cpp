@@ -89,7 +89,7 @@ Route ontoTheBelt(double beltTop, Vec2 lookout) {
 
 // clang-format off
 const Routes kRoutes(4, {
-    {1, dropInto({{640, 560}})}, {2, feedTo("sirkkeli")}, {3, dropInto({{615, 620}})}, {4, dropInto({{850, 560}, {290, 240}})}, {5, setAlight()}, {6, feedToNearest({"sirkkeli", "tuli"})}, {7, feedToNearest({"sirkkeli", "tuli"})}, {8, feedToNearest({"sirkkeli", "tuli"})}, {9, ontoTheBelt(590, {640, 280})},
+    {1, dropInto({{640, 560}})}, {2, feedTo("sirkkeli")}, {3, dropInto({{615, 620}})}, {4, dropInto({{850, 560}, {290, 240}})}, {5, setAlight()}, {6, feedToNearest({"sirkkeli", "tuli"})}, {7, feedToNearest({"sirkkeli", "tuli"})}, {8, feedToNearest({"sirkkeli", "tuli"})}, {9, ontoTheBelt(590, {640, 280})}, {10, dropInto({{540, 250}, {540, 400}, {540, 550}})},
 });
 // clang-format on
 

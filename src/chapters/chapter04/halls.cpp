@@ -43,3 +43,60 @@ void level9() {
 }
 
 } // namespace ronkoland::chapter04
+
+namespace ronkoland::chapter04 {
+
+/// Under the temple, seen upright: a deep pool fills the bottom of the cellar, and four crocodiles lurk in it. The
+/// calves wait in the high corners; drop each ninja into the water, where it bobs straight up to the jaws.
+void level10() {
+    level.taustakuva = "temppeli";
+    setUp({.aika = 80, .aika2 = 60, .z = 0.4, .turned = true});
+
+    const Object pool = teeVesi(1, 1, 930, 400, -90, 4.762);
+    teeVesiputous(450, 820, 0, 1.8, false, true, true);
+    teeKroko(720, 180, -90, 0.8, 1, -5);
+    teeKroko(740, 320, -90, 1, 1, -8);
+    teeKroko(740, 480, -90, 0.9, 1, -8);
+    teeKroko(720, 620, -90, 0.8, 1, -5);
+    layers.runkoGroup->insert(pool);
+
+    teeKivipaasi(8, 1, 960, 765, -90, 2.6, 1, true);
+    teeKivipaasi(8, 1, 960, 35, -90, 2.6, 1, true);
+    teeKivipaasi(9, 1, 1290, 400, -90, 3.2, 1, true);
+    teeKivipaasi(9, 1, 270, 730, -90, 0.45, 1, true);
+    teeKivipaasi(9, 1, 270, 70, -90, 0.45, 1, true);
+    teeKivipaasi(9, 1, 450, 700, -90, 0.8, 1, true);
+    teeKivipaasi(9, 1, 450, 100, -90, 0.8, 1, true);
+    teeKivipaasi(9, 1, 260, 400, -90, 0.8, 1, true);
+    teeKivipaasi(8, 1, 350, 790, -90, 0.8, 1, true);
+    teeKivipaasi(8, 1, 350, 10, -90, 0.8, 1, true);
+    teeKivipaasi(5, 1, 610, 785, -90, 0.5, 1, true);
+    teeKivipaasi(5, 1, 610, 15, -90, 0.5, 1, true);
+    teeKivipaasi(5, 1, 430, 785, -90, 0.4, 1, true);
+    teeKivipaasi(5, 1, 430, 15, -90, 0.4, 1, true);
+    teeKivipaasi(6, 1, 245, 320, -90, 0.3, 1, true);
+    teeKivipaasi(6, 1, 245, 480, -90, 0.3, -1, true);
+    teeKivipaasi(4, 1, 1250, 400, -90, 0.4, 1, true);
+    teeSuupala(1, 430, 120, -90, 0.7);
+    teeSuupala(2, 430, 165, -90, 0.7);
+    teeSuupala(3, 430, 710, -90, 0.7);
+    teeSuupala(1, 235, 315, -90, 0.7);
+
+    objectives(Objective::Destroy, [] {
+        for (const Vec2 at : {Vec2{430, 770}, Vec2{430, 650}, Vec2{430, 50}}) {
+            teeApina(2, at.x, at.y, -90, 2)->gravi = -1.5;
+        }
+    });
+    objectives(Objective::Protect, [] {
+        teePikkuNorsu(1, 245, 730, -90, 2.2);
+        teePikkuNorsu(1, 245, 70, -90, 2);
+        teePikkuNorsu(1, 225, 360, -90, 2);
+    });
+
+    placeHeroes({230, 425}, {230, 470});
+    teeMaali(110, 560);
+    teePimeys(4, -260, 0, 0.6, 0, 8, 6.8);
+    setTarget(3, "aaa");
+}
+
+} // namespace ronkoland::chapter04

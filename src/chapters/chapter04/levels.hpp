@@ -25,5 +25,6 @@ void level8();
 
 // halls.cpp
 void level9();
+void level10();
 
 } // namespace ronkoland::chapter04

@@ -26,6 +26,8 @@ const ChapterFacts kFacts(4, {
      {{2, 4}}},
     {9, 70, 60, 0.5, 0, 3, "aaa", {{"ninjaapina", 3}, {"pnorsu1", 2}, {"liukuhihna1", 1}, {"liukuhihnaratas2", 0},
                                    {"sirkkeli", 1}, {"kiinalyhty", 4}, {"valomaski", 1}, {"kivipaasi", 10}}, {{2, 3}, {3, 2}}},
+    {10, 80, 60, 0.4, -90, 3, "aaa", {{"ninjaapina", 3}, {"pnorsu1", 3}, {"vesi", 1}, {"kroko", 4}, {"vesiputous", 1},
+                                      {"omena", 2}, {"bansku", 2}, {"valomaski", 1}, {"kivipaasi", 17}}, {{2, 3}, {3, 3}}},
 });
 // clang-format on
 
