@@ -87,9 +87,25 @@ Route ontoTheBelt(double beltTop, Vec2 lookout) {
     };
 }
 
+/// The stick goes among the ninjas before the countdown ends, and the pilot keeps clear of the blast.
+Route plantTheStick(Vec2 among, Vec2 shelter) {
+    return [=](Pilot& pilot) {
+        if (pilot.leads()) {
+            pilot.grab("dynamiitti");
+            while (pilot.held() && pilot.headFor(among) > 25) {
+            }
+            pilot.release();
+        }
+        while (!isGoalOpen()) {
+            pilot.headFor(shelter);
+        }
+        pilot.enterGoal();
+    };
+}
+
 // clang-format off
 const Routes kRoutes(4, {
-    {1, dropInto({{640, 560}})}, {2, feedTo("sirkkeli")}, {3, dropInto({{615, 620}})}, {4, dropInto({{850, 560}, {290, 240}})}, {5, setAlight()}, {6, feedToNearest({"sirkkeli", "tuli"})}, {7, feedToNearest({"sirkkeli", "tuli"})}, {8, feedToNearest({"sirkkeli", "tuli"})}, {9, ontoTheBelt(590, {640, 280})}, {10, dropInto({{540, 250}, {540, 400}, {540, 550}})},
+    {1, dropInto({{640, 560}})}, {2, feedTo("sirkkeli")}, {3, dropInto({{615, 620}})}, {4, dropInto({{850, 560}, {290, 240}})}, {5, setAlight()}, {6, feedToNearest({"sirkkeli", "tuli"})}, {7, feedToNearest({"sirkkeli", "tuli"})}, {8, feedToNearest({"sirkkeli", "tuli"})}, {9, ontoTheBelt(590, {640, 280})}, {10, dropInto({{540, 250}, {540, 400}, {540, 550}})}, {11, plantTheStick({720, 690}, {250, 300})},
 });
 // clang-format on
 

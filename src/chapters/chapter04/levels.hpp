@@ -26,5 +26,6 @@ void level8();
 // halls.cpp
 void level9();
 void level10();
+void level11();
 
 } // namespace ronkoland::chapter04

@@ -28,6 +28,8 @@ const ChapterFacts kFacts(4, {
                                    {"sirkkeli", 1}, {"kiinalyhty", 4}, {"valomaski", 1}, {"kivipaasi", 10}}, {{2, 3}, {3, 2}}},
     {10, 80, 60, 0.4, -90, 3, "aaa", {{"ninjaapina", 3}, {"pnorsu1", 3}, {"vesi", 1}, {"kroko", 4}, {"vesiputous", 1},
                                       {"omena", 2}, {"bansku", 2}, {"valomaski", 1}, {"kivipaasi", 17}}, {{2, 3}, {3, 3}}},
+    {11, 30, 30, 1, 0, 3, "aaa", {{"ninjaapina", 3}, {"pnorsu1", 1}, {"dynamiitti", 1}, {"rajaytin", 1}, {"taustaseitti", 2},
+                                  {"kongi", 1}, {"valomaski", 1}, {"kivipaasi", 12}}, {{2, 3}, {3, 1}}},
 });
 // clang-format on
 
