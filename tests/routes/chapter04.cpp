@@ -103,9 +103,34 @@ Route plantTheStick(Vec2 among, Vec2 shelter) {
     };
 }
 
+/// For points: the winner takes one ninja to a hazard, and both sit out the clock.
+Route winnerFeedsOneTo(Name hazard) {
+    return [=](Pilot& pilot) {
+        if (pilot.isToWin) {
+            while (pilot.find(kNinja) && level.kotiutukset == 0) {
+                pilot.grab(kNinja);
+                pilot.holdAgainst(hazard, [] { return level.kotiutukset > 0; });
+                pilot.release();
+            }
+        }
+        pilot.restUntil([] { return false; });
+    };
+}
+
 // clang-format off
 const Routes kRoutes(4, {
-    {1, dropInto({{640, 560}})}, {2, feedTo("sirkkeli")}, {3, dropInto({{615, 620}})}, {4, dropInto({{850, 560}, {290, 240}})}, {5, setAlight()}, {6, feedToNearest({"sirkkeli", "tuli"})}, {7, feedToNearest({"sirkkeli", "tuli"})}, {8, feedToNearest({"sirkkeli", "tuli"})}, {9, ontoTheBelt(590, {640, 280})}, {10, dropInto({{540, 250}, {540, 400}, {540, 550}})}, {11, plantTheStick({720, 690}, {250, 300})},
+    {1, dropInto({{640, 560}})},
+    {2, feedTo("sirkkeli")},
+    {3, dropInto({{615, 620}})},
+    {4, dropInto({{850, 560}, {290, 240}})},
+    {5, setAlight()},
+    {6, feedToNearest({"sirkkeli", "tuli"})},
+    {7, feedToNearest({"sirkkeli", "tuli"})},
+    {8, feedToNearest({"sirkkeli", "tuli"})},
+    {9, ontoTheBelt(590, {640, 280})},
+    {10, dropInto({{540, 250}, {540, 400}, {540, 550}})},
+    {11, plantTheStick({720, 690}, {250, 300})},
+    {31, winnerFeedsOneTo("sirkkeli")},
 });
 // clang-format on
 

@@ -28,4 +28,7 @@ void level9();
 void level10();
 void level11();
 
+// challenges.cpp
+void level31();
+
 } // namespace ronkoland::chapter04

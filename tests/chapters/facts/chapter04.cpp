@@ -30,6 +30,8 @@ const ChapterFacts kFacts(4, {
                                       {"omena", 2}, {"bansku", 2}, {"valomaski", 1}, {"kivipaasi", 17}}, {{2, 3}, {3, 3}}},
     {11, 30, 30, 1, 0, 3, "aaa", {{"ninjaapina", 3}, {"pnorsu1", 1}, {"dynamiitti", 1}, {"rajaytin", 1}, {"taustaseitti", 2},
                                   {"kongi", 1}, {"valomaski", 1}, {"kivipaasi", 12}}, {{2, 3}, {3, 1}}},
+    {31, 90, 90, 0.4, 0, 9, "qaQ", {{"ninjaapina", 9}, {"taustapala", 2}, {"sirkkeli", 2}, {"kiinalyhty", 4},
+                                    {"kivipaasi", 11}}, {{2, 9}}},
 });
 // clang-format on
 
