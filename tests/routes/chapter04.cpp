@@ -103,15 +103,17 @@ Route plantTheStick(Vec2 among, Vec2 shelter) {
     };
 }
 
-/// For points: the winner takes one ninja to a hazard, and both sit out the clock.
+/// For points: the winner takes one ninja to a hazard and comes back, and both sit out the clock.
 Route winnerFeedsOneTo(Name hazard) {
     return [=](Pilot& pilot) {
         if (pilot.isToWin) {
+            const Vec2 start = pilot.position();
             while (pilot.find(kNinja) && level.kotiutukset == 0) {
                 pilot.grab(kNinja);
                 pilot.holdAgainst(hazard, [] { return level.kotiutukset > 0; });
                 pilot.release();
             }
+            pilot.flyTo(start);
         }
         pilot.restUntil([] { return false; });
     };
@@ -131,6 +133,7 @@ const Routes kRoutes(4, {
     {10, dropInto({{540, 250}, {540, 400}, {540, 550}})},
     {11, plantTheStick({720, 690}, {250, 300})},
     {31, winnerFeedsOneTo("sirkkeli")},
+    {32, winnerFeedsOneTo("tuli")},
 });
 // clang-format on
 

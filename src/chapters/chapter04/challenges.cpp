@@ -33,17 +33,64 @@ void level31() {
         worth(2000, teeApina(2, 640, 725, 0, 1.5));
         worth(1100, teeApina(2, 335, 720, 0, 1.8));
         worth(1500, teeApina(2, 945, 720, 0, 1.8));
-        worth(1500, teeApina(2, 200, 440, 0, 1.5));
-        worth(1300, teeApina(2, 1080, 440, 0, 1.5));
+        worth(1500, teeApina(2, 245, 440, 0, 1.5));
+        worth(1300, teeApina(2, 1035, 440, 0, 1.5));
         worth(1500, teeApina(2, 640, 390, 0, 1.5));
         worth(1500, teeApina(2, 120, 700, 0, 2.5));
         worth(1500, teeApina(2, 1160, 700, 0, 2.5));
         worth(1500, teeApina(2, 640, 40, 0, 2.5));
     });
 
-    placeHeroes({80, 380}, {1200, 380});
+    placeHeroes({150, 380}, {1130, 380});
     teeMaali(640, 560);
     setTarget(9, "qaQ");
+}
+
+} // namespace ronkoland::chapter04
+
+namespace ronkoland::chapter04 {
+
+/// For points on the mountain shrine: a torch burns on each cliff wall, and the six ninjas sit on the rocks and
+/// ledges between. The one worth most crouches under the shrine's wing, right in the middle.
+void level32() {
+    setUp({.aika = 90, .aika2 = 90, .z = 0.5});
+
+    teeMaata(3, 2, 90, 740, 0, 2.4, 0);
+    teeMaata(3, 2, 1190, 740, 0, 2.4, 1);
+    teeMaata(4, 2, 640, 800, 0, 2, 0);
+    teeKivipaasi(9, 1, 400, 780, 0, 1.4, 1, true);
+    teeKivipaasi(9, 1, 880, 780, 0, 1.4, 1, true);
+    teeKivipaasi(8, 1, 20, 380, 0, 0.8, 1, true);
+    teeKivipaasi(8, 1, 1260, 380, 0, 0.8, 1, true);
+    teeKivipaasi(9, 1, 180, 460, 0, 0.7, 1, true);
+    teeKivipaasi(9, 1, 1100, 460, 0, 0.7, 1, true);
+    teeKivipaasi(5, 1, 330, 440, 0, 0.4, 1, true);
+    teeKivipaasi(5, 1, 950, 440, 0, 0.4, 1, true);
+    teeKivipaasi(9, 1, 640, 500, 0, 0.5, 1, true);
+    teeKivipaasi(5, 1, 640, 541, 0, 0.4, 1, true);
+    teeKivipaasi(4, 1, 560, 720, 0, 0.4, 1, true);
+    teeKivipaasi(4, 1, 720, 720, 0, 0.4, 1, true);
+    teeSoihtu(2, 60, 300, 0, 1, false, -1);
+    teeSoihtu(2, 1220, 300, 0, 1, false, 1);
+    teePaviljonki(3, 640, 330, 0, 1.884, 2, 1)->scaleBy({-1, 1});
+    const Object beam = teeKivipaasi(9, 1, 640, 40, 0, 1.6, 1, true);
+    teeKiinaLyhty(460, 130, 0, 1.17, beam);
+    teeKiinaLyhty(820, 130, 0, 1.17, beam);
+    teeKiinaLyhty(560, 140, 0, 1.5, beam);
+    teeKiinaLyhty(720, 140, 0, 1.5, beam);
+
+    objectives(Objective::Destroy, [] {
+        worth(2000, teeApina(2, 640, 460, 0, 1.9));
+        worth(1100, teeApina(2, 200, 420, 0, 1.3));
+        worth(1500, teeApina(2, 1080, 420, 0, 1.5));
+        worth(1500, teeApina(2, 400, 730, 0, 1.5));
+        worth(1300, teeApina(2, 880, 730, 0, 1.35));
+        worth(1500, teeApina(2, 640, 690, 0, 1.5));
+    });
+
+    placeHeroes({120, 600}, {1160, 600});
+    teeMaali(640, 590);
+    setTarget(6, "qaQ");
 }
 
 } // namespace ronkoland::chapter04

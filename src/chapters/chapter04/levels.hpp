@@ -30,5 +30,6 @@ void level11();
 
 // challenges.cpp
 void level31();
+void level32();
 
 } // namespace ronkoland::chapter04

@@ -32,6 +32,8 @@ const ChapterFacts kFacts(4, {
                                   {"kongi", 1}, {"valomaski", 1}, {"kivipaasi", 12}}, {{2, 3}, {3, 1}}},
     {31, 90, 90, 0.4, 0, 9, "qaQ", {{"ninjaapina", 9}, {"taustapala", 2}, {"sirkkeli", 2}, {"kiinalyhty", 4},
                                     {"kivipaasi", 11}}, {{2, 9}}},
+    {32, 90, 90, 0.5, 0, 6, "qaQ", {{"ninjaapina", 6}, {"soihtu", 2}, {"maa", 3}, {"paviljonki", 1}, {"kiinalyhty", 4},
+                                    {"kivipaasi", 13}}, {{2, 6}}},
 });
 // clang-format on
 
