@@ -134,6 +134,7 @@ const Routes kRoutes(4, {
     {11, plantTheStick({720, 690}, {250, 300})},
     {31, winnerFeedsOneTo("sirkkeli")},
     {32, winnerFeedsOneTo("tuli")},
+    {41, loserFliesInto("sirkkeli")},
 });
 // clang-format on
 

@@ -1,5 +1,7 @@
 #include "chapters/chapter04/levels.hpp"
 
+#include "chapters/set_pieces/spider_web.hpp"
+
 namespace ronkoland::chapter04 {
 
 /// Two slow saws turn on pedestals in the lantern court, one for each player, and nine ninjas wait round them. The
@@ -91,6 +93,48 @@ void level32() {
     placeHeroes({120, 600}, {1160, 600});
     teeMaali(640, 590);
     setTarget(6, "qaQ");
+}
+
+} // namespace ronkoland::chapter04
+
+namespace ronkoland::chapter04 {
+
+/// A death match in the spiders' hall: a saw turns in the pit between the two floors and another hangs from the
+/// ceiling, torches burn on both walls, and spiders wait in three of the corners. The goal is shut away above the
+/// ceiling.
+void level41() {
+    setUp({.aika = 70, .aika2 = 50, .z = 0.5});
+    teeReunat(false, false, true, false);
+
+    teeKivipaasi(9, 1, 0, 0, 0, 2, 1, true);
+    teeKivipaasi(8, 1, 290, -200, 0, 1.3, 1, true);
+    teeKivipaasi(9, 1, 320, 760, 0, 1.2, 1, true);
+    teeKivipaasi(9, 1, 960, 760, 0, 1.2, 1, true);
+    teeKivipaasi(8, 1, 30, 300, 0, 0.8, 1, true);
+    teeKivipaasi(8, 1, 1250, 300, 0, 0.8, 1, true);
+    teeKivipaasi(9, 1, 250, 480, 0, 0.6, 1, true);
+    teeKivipaasi(9, 1, 1030, 480, 0, 0.6, 1, true);
+    teeKivipaasi(9, 1, 640, 540, 0, 0.5, 1, true);
+    teeKivipaasi(8, 1, 640, 140, 0, 0.5, 1, true);
+    teeKivipaasi(5, 1, 520, 725, 0, 0.4, 1, true);
+    teeKivipaasi(5, 1, 760, 725, 0, 0.4, 1, true);
+    teeKivipaasi(9, 1, 640, 20, 0, 1, 1, true);
+    teeSirkkeli(640, 300, 1.4, -0.2);
+    teeSirkkeli(640, 800, 2, 0.2);
+    teeSoihtu(2, 60, 240, 0, 1, false, -1);
+    teeSoihtu(2, 1220, 240, 0, 1, false, 1);
+    teeKongi(900, 20, 0, 1);
+    withSpider(teeTaustaSeitti(1, 210, 640, -146, 2.5), SpiderKind::Pouncing, {-100, 0}, 0, 1.6);
+    withSpider(teeTaustaSeitti(1, 1060, 640, 87, 2.5), SpiderKind::Pouncing, {100, 150}, 0, 1.6);
+    withSpider(teeTaustaSeitti(1, 1060, 160, -7, 2.4), SpiderKind::Pouncing, {200, -100}, 0, 1.6);
+
+    worth(2000, teeApina(2, 640, 500, 0, 1.9));
+    worth(1800, teeApina(2, 250, 440, 0, 1.8));
+    worth(1500, teeApina(2, 1030, 440, 0, 1.7));
+
+    placeHeroes({250, 690}, {1030, 690});
+    teeMaali(100, -100);
+    setTarget(0, "q+Q");
 }
 
 } // namespace ronkoland::chapter04

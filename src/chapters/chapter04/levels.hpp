@@ -31,5 +31,6 @@ void level11();
 // challenges.cpp
 void level31();
 void level32();
+void level41();
 
 } // namespace ronkoland::chapter04

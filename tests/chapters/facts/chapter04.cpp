@@ -34,6 +34,8 @@ const ChapterFacts kFacts(4, {
                                     {"kivipaasi", 11}}, {{2, 9}}},
     {32, 90, 90, 0.5, 0, 6, "qaQ", {{"ninjaapina", 6}, {"soihtu", 2}, {"maa", 3}, {"paviljonki", 1}, {"kiinalyhty", 4},
                                     {"kivipaasi", 13}}, {{2, 6}}},
+    {41, 70, 50, 0.5, 0, 0, "q+Q", {{"ninjaapina", 3}, {"reunus", 1}, {"kongi", 1}, {"sirkkeli", 2}, {"soihtu", 2},
+                                    {"taustaseitti", 3}, {"hamy", 3}, {"kivipaasi", 13}}, {}},
 });
 // clang-format on
 
