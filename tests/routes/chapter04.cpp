@@ -119,6 +119,16 @@ Route winnerFeedsOneTo(Name hazard) {
     };
 }
 
+/// For a death match on belts: the loser settles on a belt, which carries it into the saw at its end.
+Route loserRidesTheBelt(Vec2 onTheBelt) {
+    return [=](Pilot& pilot) {
+        if (!pilot.isToWin) {
+            pilot.flyTo(onTheBelt);
+        }
+        pilot.restUntil([] { return false; });
+    };
+}
+
 // clang-format off
 const Routes kRoutes(4, {
     {1, dropInto({{640, 560}})},
@@ -135,6 +145,7 @@ const Routes kRoutes(4, {
     {31, winnerFeedsOneTo("sirkkeli")},
     {32, winnerFeedsOneTo("tuli")},
     {41, loserFliesInto("sirkkeli")},
+    {42, loserRidesTheBelt({420, 420})},
 });
 // clang-format on
 

@@ -138,3 +138,39 @@ void level41() {
 }
 
 } // namespace ronkoland::chapter04
+
+namespace ronkoland::chapter04 {
+
+/// A death match in the mill: two belts run in from the walls, one above the other, each into a slow saw at its
+/// inner end. An axe waits on each player's shelf; knock the other onto a belt and let it do the rest.
+void level42() {
+    setUp({.aika = 70, .aika2 = 50, .z = 0.6});
+    teeSavua(650, 850, level.okulma, 1.5);
+
+    teeTaustaPala(2, 0, 200, 90, 4, false)->scaleBy({1, 0.5});
+    teeLiukuhihna(380, 470, 0, 1.3, 1, BeltEnd::None, BeltEnd::Saw);
+    teeLiukuhihna(900, 690, 0, 1.3, -1, BeltEnd::None, BeltEnd::Saw);
+    teeKivipaasi(9, 1, 0, 0, 0, 2, 1, true);
+    teeKivipaasi(8, 1, 340, -200, 0, 1.1, 1, true);
+    const Object beam = teeKivipaasi(9, 1, 640, 40, 0, 1, 1, true);
+    teeKiinaLyhty(500, 130, 0, 1.17, beam);
+    teeKiinaLyhty(780, 130, 0, 1.17, beam);
+    teeKongi(640, 0, 0, 1.1);
+    teeKivipaasi(9, 1, 170, 280, 0, 0.7, 1, true);
+    teeKivipaasi(9, 1, 1110, 280, 0, 0.7, 1, true);
+    teeKivipaasi(9, 1, 1150, 470, 0, 0.4, 1, true);
+    teeKivipaasi(9, 1, 130, 650, 0, 0.4, 1, true);
+    teeKivipaasi(9, 1, 640, 330, 0, 0.4, 1, true);
+    teeKirves(230, 240, 0, 1.46, 1);
+    teeKirves(1050, 240, 0, 1.46, -1);
+
+    worth(1500, teeApina(2, 130, 610, 0, 1.5));
+    worth(1500, teeApina(2, 1150, 430, 0, 1.5));
+    worth(2000, teeApina(2, 640, 280, 0, 2));
+
+    placeHeroes({120, 220}, {1160, 220});
+    teeMaali(100, -100);
+    setTarget(0, "q+Q");
+}
+
+} // namespace ronkoland::chapter04

@@ -9,7 +9,7 @@ constexpr Chapter kChapter04{
     4,
     [](int) { level.taustakuva = "vuoristo"; },
     {level1, level2, level3, level4, level5, level6, level7, level8, level9, level10, level11, nullptr, nullptr,
-     nullptr, nullptr, level31, level32, level41, nullptr},
+     nullptr, nullptr, level31, level32, level41, level42},
 };
 
 } // namespace ronkoland

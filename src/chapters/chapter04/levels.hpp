@@ -32,5 +32,6 @@ void level11();
 void level31();
 void level32();
 void level41();
+void level42();
 
 } // namespace ronkoland::chapter04

@@ -36,6 +36,8 @@ const ChapterFacts kFacts(4, {
                                     {"kivipaasi", 13}}, {{2, 6}}},
     {41, 70, 50, 0.5, 0, 0, "q+Q", {{"ninjaapina", 3}, {"reunus", 1}, {"kongi", 1}, {"sirkkeli", 2}, {"soihtu", 2},
                                     {"taustaseitti", 3}, {"hamy", 3}, {"kivipaasi", 13}}, {}},
+    {42, 70, 50, 0.6, 0, 0, "q+Q", {{"ninjaapina", 3}, {"taustapala", 1}, {"liukuhihna1", 2}, {"sirkkeli", 2},
+                                    {"kongi", 1}, {"kiinalyhty", 2}, {"kirves", 2}, {"kivipaasi", 8}}, {}},
 });
 // clang-format on
 
