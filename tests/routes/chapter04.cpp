@@ -103,6 +103,17 @@ Route plantTheStick(Vec2 among, Vec2 shelter) {
     };
 }
 
+/// The calf goes up out of reach of the blast, and the countdown does the rest.
+Route rescueTheCalf(Vec2 shelf) {
+    return [=](Pilot& pilot) {
+        if (pilot.leads()) {
+            pilot.grab(objective(Objective::Protect));
+            pilot.dropAt(shelf);
+        }
+        pilot.enterGoal();
+    };
+}
+
 /// For points: the winner takes one ninja to a hazard and comes back, and both sit out the clock.
 Route winnerFeedsOneTo(Name hazard) {
     return [=](Pilot& pilot) {
@@ -142,6 +153,7 @@ const Routes kRoutes(4, {
     {9, ontoTheBelt(590, {640, 280})},
     {10, dropInto({{540, 250}, {540, 400}, {540, 550}})},
     {11, plantTheStick({720, 690}, {250, 300})},
+    {12, rescueTheCalf({355, 400})},
     {31, winnerFeedsOneTo("sirkkeli")},
     {32, winnerFeedsOneTo("tuli")},
     {41, loserFliesInto("sirkkeli")},

@@ -75,3 +75,54 @@ void level5() {
 }
 
 } // namespace ronkoland::chapter04
+
+namespace ronkoland::chapter04 {
+
+/// A cliff face seen upright: the calf has wandered down between two sticks of dynamite, the countdown is running,
+/// and ninjas keep the shrines right above. Lift the calf to the high shelf in time, and the blast does the rest.
+void level12() {
+    setUp({.aika = 40, .aika2 = 35, .z = 0.5, .turned = true});
+    teeAjastin(1, 20);
+    teeSavua(1400, 110, level.okulma, 1.2);
+
+    teeTaustaPala(2, 200, 0, -90, 3, false);
+    teeKivipaasi(9, 1, 1250, 600, -90, 1.4, 1, true);
+    teeKivipaasi(9, 1, 1250, 200, -90, 1.4, 1, true);
+    teeKivipaasi(9, 1, 1000, 690, -90, 0.7, 1, true);
+    teeKivipaasi(9, 1, 1000, 110, -90, 0.7, 1, true);
+    teeKivipaasi(9, 1, 420, 400, -90, 0.6, 1, true);
+    teeKivipaasi(4, 1, 470, 400, -90, 0.3, 1, true);
+    teeKivipaasi(8, 1, 700, 795, -90, 1, 1, true);
+    teeKivipaasi(8, 1, 700, 5, -90, 1, 1, true);
+    teeKivipaasi(8, 1, 340, 795, -90, 1, 1, true);
+    teeKivipaasi(8, 1, 340, 5, -90, 1, 1, true);
+    teeKivipaasi(5, 1, 1205, 775, -90, 0.4, 1, true);
+    teeKivipaasi(5, 1, 1205, 25, -90, 0.4, 1, true);
+    teeKivipaasi(6, 1, 985, 575, -90, 0.3, 1, true);
+    teeKivipaasi(6, 1, 985, 225, -90, 0.3, -1, true);
+    teeKivipaasi(9, 1, 230, 700, -90, 0.5, 1, true);
+    teeKivipaasi(9, 1, 230, 100, -90, 0.5, 1, true);
+    teePolkky(1, 150, 400, -90, 1.5, true);
+    teeKeihas(800, 770, 90, 1.12, true);
+    teeKeihas(820, 30, -90, 1.42, true);
+    teePaviljonki(1, 945, 730, -90, 0.5032, 2);
+    teePaviljonki(1, 945, 70, -90, 0.5233, 2);
+    teePaviljonki(1, 365, 450, -90, 0.4461, 2);
+    teeLaatikko(1215, 560, -90, 1);
+    teeLaatikko(1215, 240, -90, 1);
+
+    objectives(Objective::Protect, [] { teePikkuNorsu(1, 1190, 400, -90, 1.7); });
+    teeDynamiitti(1215, 490, -90, 1);
+    teeDynamiitti(1215, 310, -90, 1);
+    objectives(Objective::Destroy, [] {
+        teeApina(2, 965, 640, -90, 1);
+        teeApina(2, 965, 160, -90, 1);
+        teeApina(2, 1215, 680, -90, 1);
+    });
+
+    placeHeroes({110, 440}, {110, 360});
+    teeMaali(260, 600);
+    setTarget(3, "aaa");
+}
+
+} // namespace ronkoland::chapter04

@@ -15,6 +15,7 @@ void level3();
 // gorges.cpp
 void level4();
 void level5();
+void level12();
 
 // temple.cpp
 void level6();

@@ -30,6 +30,8 @@ const ChapterFacts kFacts(4, {
                                       {"omena", 2}, {"bansku", 2}, {"valomaski", 1}, {"kivipaasi", 17}}, {{2, 3}, {3, 3}}},
     {11, 30, 30, 1, 0, 3, "aaa", {{"ninjaapina", 3}, {"pnorsu1", 1}, {"dynamiitti", 1}, {"rajaytin", 1}, {"taustaseitti", 2},
                                   {"kongi", 1}, {"valomaski", 1}, {"kivipaasi", 12}}, {{2, 3}, {3, 1}}},
+    {12, 40, 35, 0.5, -90, 3, "aaa", {{"ninjaapina", 3}, {"pnorsu1", 1}, {"dynamiitti", 2}, {"laatikko", 2}, {"taustapala", 1},
+                                      {"keihas", 2}, {"polkky", 1}, {"paviljonki", 3}, {"kivipaasi", 16}}, {{2, 3}, {3, 1}}},
     {31, 90, 90, 0.4, 0, 9, "qaQ", {{"ninjaapina", 9}, {"taustapala", 2}, {"sirkkeli", 2}, {"kiinalyhty", 4},
                                     {"kivipaasi", 11}}, {{2, 9}}},
     {32, 90, 90, 0.5, 0, 6, "qaQ", {{"ninjaapina", 6}, {"soihtu", 2}, {"maa", 3}, {"paviljonki", 1}, {"kiinalyhty", 4},
