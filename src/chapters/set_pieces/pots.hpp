@@ -8,8 +8,4 @@ namespace ronkoland {
 /// in the terrain's layer, so it is neither swept away nor counted. Gives the pot.
 Object smokingPot(Vec2 position, double scale, double smokeScale);
 
-/// A fixed cauldron, drawn over the world, with a fire in it that never goes out and sets alight whatever burnable
-/// thing touches it. The fire's box is invisible, and `rotation` turns pot and flame together.
-Object firePot(Vec2 position, double rotation, double scale);
-
 } // namespace ronkoland
