@@ -19,5 +19,6 @@ struct Chapter {
 
 extern const Chapter kChapter01;
 extern const Chapter kChapter04;
+extern const Chapter kChapter02;
 
 } // namespace ronkoland

@@ -10,6 +10,7 @@ namespace {
 constexpr std::array kChapters{
     &kChapter01,
     &kChapter04,
+    &kChapter02,
 };
 
 const Chapter* findChapter(int number) {

@@ -1,0 +1,30 @@
+#include "chapters/chapter.hpp"
+#include "chapters/chapter02/levels.hpp"
+
+namespace ronkoland {
+
+using namespace chapter02;
+
+namespace {
+
+void preamble(int levelNumber) {
+    level.taustakuva = "luola1";
+    if (levelNumber == 1) {
+        playTrack("TaustaJungle.mp3");
+    } else if (levelNumber >= 6 && levelNumber <= 13) {
+        playTrack("TaustaTemppeli.mp3");
+    } else if (levelNumber != 14 && levelNumber != 15) {
+        playTrack("TaustaLuola.wav");
+    }
+}
+
+} // namespace
+
+constexpr Chapter kChapter02{
+    2,
+    preamble,
+    {level1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+};
+
+} // namespace ronkoland
