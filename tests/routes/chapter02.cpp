@@ -3,9 +3,45 @@
 namespace ronkoland {
 namespace {
 
+/// A blast cuts the lock from its pin.
+bool isLockBlasted() {
+    const std::vector<Object> locks = all("lukko");
+    return locks.empty() || !locks.front()->jointti;
+}
+
+/// One stick, let fall against the lock from above, and the door swings open.
+void blastTheLock(Pilot& pilot) {
+    if (pilot.leads()) {
+        const Object lock = nearest("lukko", kCentre);
+        pilot.grab("dynamiitti");
+        pilot.throwAt(lock->position());
+        pilot.flyTo({300, 400});
+    } else {
+        pilot.flyTo({300, 560});
+    }
+    pilot.waitUntil(isLockBlasted);
+    pilot.enterGoal();
+}
+
+/// The lever lifts the beam from the tunnel's mouth, slowly. A second bump on the lever lowers it again, so flip it
+/// once more if the beam is not up when it should be.
+void liftTheBeam(Pilot& pilot) {
+    const Object beam = nearest("polkky", kCentre);
+    const auto isUp = [=] { return beam->rotation() > 80; };
+    const Vec2 clear{380, pilot.leads() ? 430.0 : 520.0};
+    while (!isUp()) {
+        if (pilot.leads()) {
+            pilot.touch("vipu", {1, 0});
+        }
+        pilot.flyTo(clear);
+        pilot.hover(5500);
+    }
+    pilot.enterGoal();
+}
+
 // clang-format off
 const Routes kRoutes(2, {
-    {1, fetchAndLeave},
+    {1, fetchAndLeave}, {2, blastTheLock}, {3, liftTheBeam},
 });
 // clang-format on
 

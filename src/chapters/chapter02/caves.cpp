@@ -1,5 +1,7 @@
 #include "chapters/chapter02/levels.hpp"
 
+#include "chapters/set_pieces/hanging_lantern.hpp"
+
 namespace ronkoland::chapter02 {
 
 /// The way in is behind the waterfall: drop from the bluff through the stream, which pulls twice as hard, and duck
@@ -33,6 +35,80 @@ void level1() {
 
     placeHeroes({1150, 120}, {1230, 120});
     teeMaali(1170, 610, 1.2);
+    setTarget(0, ">M");
+}
+
+/// The goal is locked in a chamber at the foot of the shaft, and three snakes patrol its door. Bring a stick of
+/// dynamite down, let it fall against the lock, and keep well clear.
+void level2() {
+    setUp({.aika = 50, .aika2 = 40, .z = 0.6, .turned = true});
+    teeReunat(true, false, true, false);
+
+    // The shaft: a floor, the chamber's roof, and ledges on the way down.
+    teeMaata(1, 2, 1300, 150, -90, 1.5, 0);
+    teeMaata(1, 2, 1310, 680, -90, 1.6, 1);
+    teeMaata(1, 2, 1040, 150, 90, 1.7, 0);
+    teeMaata(3, 2, 1000, 40, -90, 1.6, 1);
+    teeMaata(4, 2, 640, 720, -90, 2.2, 0);
+    teeMaata(4, 2, 420, 90, -90, 2.6, 1);
+    teeMaata(2, 2, -40, 120, -90, 2.2, 0);
+    teeMaata(2, 2, -40, 680, -90, 2.2, 1);
+    teeMaata(3, 2, 240, 760, -90, 1.6, 0);
+    teeTaustaSeitti(1, 150, 680, -90, 1.4, true);
+
+    // The chamber's door, locked, and its guards. A lock cut loose drops into the cleft beside the door.
+    teeLuukku(1, 1250, 330, 180, 0.8, 1, false, true, 0, false, false, false, -120, 30);
+    teeKaarme(2, 6, 1200, 560, -90, 0.8);
+    teeKaarme(2, 6, 1200, 650, -90, 1);
+    teeKaarme(2, 6, 1200, 740, -90, 0.9);
+    teeSuupala(1, 1210, 610, -90, 0.7);
+
+    // The blasting store on the ledges.
+    teeDynamiitti(505, 680, -90, 1.75, 250);
+    teeDynamiitti(505, 765, -90, 1.75, 250);
+    teeLaatikko(170, 705, -90, 1.6);
+    teeLaatikko(170, 625, -90, 1.6);
+
+    placeHeroes({280, 80}, {280, 180});
+    teeMaali(1150, 180, 1.1);
+    teePimeys(5, 100, 0, 0.6, -90, 5, -5);
+    setTarget(0, ">M");
+}
+
+/// Deep in the dark, a beam hangs across the mouth of the goal's tunnel. Flip the lever up by the way in, and
+/// while the beam slowly lifts, go down past the saws in the lantern's light.
+void level3() {
+    setUp({.aika = 70, .aika2 = 50, .z = 0.6, .turned = true});
+    teeReunat(true, false, true, false);
+
+    // The way in, with the lever.
+    teeMaata(4, 2, 420, 90, -90, 2.6, 1);
+    teeMaata(2, 2, -40, 400, -90, 2.4, 0);
+    teeMaata(4, 2, 120, 60, 90, 1.6, 1);
+
+    // The tunnel to the goal, and the shaft down to the pool.
+    teeMaata(1, 2, 650, 160, 90, 1.6, 0);
+    teeMaata(1, 2, 910, 160, -90, 1.6, 0);
+    teeMaata(1, 2, 1330, 420, -90, 3.6, 0);
+    teeMaata(3, 2, 560, 760, 90, 1.4, 0);
+    teeMaata(4, 2, 1200, 60, -90, 1.4, 1);
+    teeVesi(2, 1, 1150, 420, -90, 1.68);
+    teeSirkkeli(480, 700, 1, -1);
+    teeSirkkeli(1000, 560, 1, -1);
+    teeKeihas(910, 430, 150, 0.8, true);
+    teeTaustaSeitti(2, 780, 660, 0, 1);
+    teeKaarme(2, 6, 1000, 470, -90, 1);
+    teeKaarme(2, 6, 1000, 250, -90, 0.9);
+    teePaakallo(835, 120, -90, 0.8);
+    teePaakallo(1000, 700, -90, 0.8);
+
+    hangLantern({330, 420}, {.power = 2, .light = 1, .scale = 1, .links = 14});
+    const Object gate = withType(BodyType::Kinematic, teePolkky(2, 700, 340, 10, 1.1));
+    gate->toFront();
+    teeVipu(LeverAction::Turn, gate, 60, 380, 10, 1.5, 90, 0, 5000);
+
+    placeHeroes({280, 80}, {280, 180});
+    teeMaali(780, 90, 1);
     setTarget(0, ">M");
 }
 

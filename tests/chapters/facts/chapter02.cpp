@@ -8,6 +8,12 @@ namespace {
 const ChapterFacts kFacts(2, {
     {1, 40, 40, 0.5, 0, 0, ">M", {{"maa", 7}, {"taustapala", 1}, {"keihas", 6}, {"vesi", 1}, {"kala", 2},
                                   {"vesiputous", 1}, {"reunus", 1}}, {}},
+    {2, 50, 40, 0.6, -90, 0, ">M", {{"maa", 9}, {"taustaseitti", 1}, {"luukku", 1}, {"luukkukahva", 1}, {"lukko", 1},
+                                    {"pkaarme", 3}, {"bansku", 1}, {"dynamiitti", 2}, {"laatikko", 2}, {"reunus", 2},
+                                    {"valomaski", 1}}, {}},
+    {3, 70, 50, 0.6, -90, 0, ">M", {{"maa", 8}, {"taustaseitti", 1}, {"paakallo", 2}, {"pkaarme", 2}, {"vesi", 1},
+                                    {"sirkkeli", 2}, {"keihas", 1}, {"polkky", 1}, {"vipu", 1}, {"lyhty", 1},
+                                    {"piuhaalku", 1}, {"piuha", 13}, {"reunus", 2}}, {}},
 });
 // clang-format on
 
