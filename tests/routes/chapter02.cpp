@@ -39,9 +39,18 @@ void liftTheBeam(Pilot& pilot) {
     pilot.enterGoal();
 }
 
+/// The lantern goes along, to light the way down.
+void takeTheLantern(Pilot& pilot) {
+    if (pilot.leads()) {
+        pilot.grab("lyhty");
+        pilot.dropAt(level.maali->position() + Vec2{-100, -120});
+    }
+    pilot.enterGoal();
+}
+
 // clang-format off
 const Routes kRoutes(2, {
-    {1, fetchAndLeave}, {2, blastTheLock}, {3, liftTheBeam},
+    {1, fetchAndLeave}, {2, blastTheLock}, {3, liftTheBeam}, {4, takeTheLantern},
 });
 // clang-format on
 

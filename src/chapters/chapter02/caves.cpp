@@ -1,6 +1,7 @@
 #include "chapters/chapter02/levels.hpp"
 
 #include "chapters/set_pieces/hanging_lantern.hpp"
+#include "chapters/set_pieces/spider_web.hpp"
 
 namespace ronkoland::chapter02 {
 
@@ -109,6 +110,64 @@ void level3() {
 
     placeHeroes({280, 80}, {280, 180});
     teeMaali(780, 90, 1);
+    setTarget(0, ">M");
+}
+
+/// The miners' maze, four floors deep and almost black. Take the lantern along, and wind down past the spiders,
+/// the great saw and the sticks of dynamite that the miners left lying about: a knock sets them off.
+void level4() {
+    setUp({.aika = 90, .aika2 = 60, .z = 0.3, .turned = true});
+    teeReunat(true, false, true, false);
+
+    // The roof, three floors, and the bottom.
+    teeMaata(1, 2, -10, 600, 90, 3.4, 0);
+    teeMaata(1, 2, -10, 200, 90, 3.4, 0);
+    teeMaata(1, 2, 330, 660, -90, 3, 0);
+    teeMaata(1, 2, 330, 360, -90, 3, 0);
+    teeMaata(1, 2, 640, 420, -90, 3, 0);
+    teeMaata(1, 2, 640, 120, -90, 3, 0);
+    teeMaata(1, 2, 950, 690, -90, 3, 0);
+    teeMaata(1, 2, 950, 400, -90, 3, 0);
+    teeMaata(1, 2, 1270, 650, -90, 3, 0);
+    teeMaata(1, 2, 1270, 350, -90, 3, 0);
+    teeMaata(1, 2, 1270, 50, -90, 3, 0);
+    teeMaata(4, 2, 410, 500, 90, 1.2, 0);
+    teeMaata(4, 2, 720, 240, 90, 1.2, 1);
+    teeMaata(4, 2, 1030, 550, 90, 1.2, 0);
+    teeMaata(3, 2, 800, 780, 0, 1.6, 0);
+    teeMaata(4, 2, 880, 40, -90, 1.4, 0);
+    teeMaata(3, 2, 200, 760, -90, 1.4, 0);
+    teeMaata(4, 2, 180, 80, -90, 1.2, 0);
+    teeMaata(2, 2, 1120, 820, 0, 1.5, 0);
+
+    // The second floor: a still spider, a stick and the spears by the drop.
+    withSpider(teeTaustaSeitti(2, 480, 60, 0, 1), SpiderKind::Still, {0, 0}, -90, 1.2);
+    teeSuupala(1, 470, 110, -90, 1);
+    teeDynamiitti(560, 400, 0, 2.9);
+    teeLaatikko(570, 240, -90, 2, true, true);
+    teeKeihas(560, 550, 180, 0.6, true, true);
+    teeKeihas(560, 500, 180, 0.6, true, true);
+
+    // The third floor: a spider that pounces, a stronger stick, the store and its barrels.
+    withSpider(teeTaustaSeitti(2, 780, 730, 0, 1), SpiderKind::Pouncing, {0, 0}, -90, 1.2);
+    teeSuupala(1, 800, 660, -90, 1);
+    teeDynamiitti(880, 500, 0, 2.3, 500);
+    teeLaatikko(880, 600, -90, 2, true, true);
+    teeLaatikko(880, 540, -90, 2);
+    teeTynnyri(1, 790, 40, -90, 1.2, false, true);
+    teeKeihas(872, 300, 180, 0.6, true, true);
+    teeKeihas(872, 250, 180, 0.6, true, true);
+
+    // The bottom: the great saw at the foot of the last drop, the biggest stick, and the way home.
+    teeSirkkeli(1110, -10, 4, -1);
+    teeDynamiitti(1200, 330, 0, 3.6);
+    teeTynnyri(2, 1190, 160, -90, 1.2);
+    teeKeihas(1192, 500, 180, 0.6, true, true);
+    teeTaustaSeitti(1, 0, 800, -90, 1, true);
+
+    teeLyhty(6, 255, 560, -90, 1, 0.97);
+    placeHeroes({240, 710}, {240, 630});
+    teeMaali(1150, 690, 1.6);
     setTarget(0, ">M");
 }
 

@@ -14,6 +14,9 @@ const ChapterFacts kFacts(2, {
     {3, 70, 50, 0.6, -90, 0, ">M", {{"maa", 8}, {"taustaseitti", 1}, {"paakallo", 2}, {"pkaarme", 2}, {"vesi", 1},
                                     {"sirkkeli", 2}, {"keihas", 1}, {"polkky", 1}, {"vipu", 1}, {"lyhty", 1},
                                     {"piuhaalku", 1}, {"piuha", 13}, {"reunus", 2}}, {}},
+    {4, 90, 60, 0.3, -90, 0, ">M", {{"maa", 19}, {"taustaseitti", 3}, {"hamy", 2}, {"keihas", 5}, {"bansku", 2},
+                                    {"sirkkeli", 1}, {"dynamiitti", 3}, {"laatikko", 3}, {"tynnyri", 2}, {"lyhty", 1},
+                                    {"reunus", 2}}, {}},
 });
 // clang-format on
 
