@@ -48,9 +48,21 @@ void takeTheLantern(Pilot& pilot) {
     pilot.enterGoal();
 }
 
+/// The lever at the far end drops the plug under the goal's chamber.
+void dropThePlug(Pilot& pilot) {
+    if (pilot.leads()) {
+        pilot.touch("vipu");
+    } else {
+        pilot.flyTo({600, 560});
+    }
+    pilot.waitUntil([] { return all("temppi").empty(); });
+    pilot.hover(1500);
+    pilot.enterGoal();
+}
+
 // clang-format off
 const Routes kRoutes(2, {
-    {1, fetchAndLeave}, {2, blastTheLock}, {3, liftTheBeam}, {4, takeTheLantern},
+    {1, fetchAndLeave}, {2, blastTheLock}, {3, liftTheBeam}, {4, takeTheLantern}, {5, dropThePlug},
 });
 // clang-format on
 

@@ -1,6 +1,7 @@
 #include "chapters/chapter02/levels.hpp"
 
 #include "chapters/set_pieces/hanging_lantern.hpp"
+#include "chapters/set_pieces/hidden_anchor.hpp"
 #include "chapters/set_pieces/spider_web.hpp"
 
 namespace ronkoland::chapter02 {
@@ -168,6 +169,53 @@ void level4() {
     teeLyhty(6, 255, 560, -90, 1, 0.97);
     placeHeroes({240, 710}, {240, 630});
     teeMaali(1150, 690, 1.6);
+    setTarget(0, ">M");
+}
+
+/// The goal is shut in a chamber above a rock plug. The lever that drops the plug is at the far end, past a trapdoor
+/// over a spear and a statue that shoves. Then up through the hole, between the hanging snakes.
+void level5() {
+    level.ohjeistus = 9;
+    setUp({.aika = 90, .aika2 = 60, .z = 0.5});
+    teeReunat(true, true, true, true);
+
+    // The cave floor with its pit, the walls and the roof.
+    teeMaata(1, 2, 210, 870, 0, 3.6, 0);
+    teeMaata(1, 2, 1050, 870, 0, 3.6, 1);
+    teeMaata(3, 2, 630, 930, 0, 1.2, 0);
+    teeMaata(3, 2, 40, 620, 0, 2.2, 0);
+    teeMaata(1, 2, 300, -40, 180, 4, 0);
+    teeMaata(4, 2, 520, 60, 180, 1.6, 1);
+    teeMaata(4, 2, 30, 200, 90, 1.8, 0);
+    teeMaata(1, 2, 1000, -30, 180, 3, 1);
+    teeKeihas(630, 850, -90, 0.8, true, true);
+    teeLuukku(2, 702, 755, 0, 1, -1, false, false);
+
+    // The goal's chamber, its floor and the plug in it.
+    teeKivipaasi(8, 1, 712, 185, 0, 1.25, 1, true);
+    teeKivipaasi(9, 1, 827, 372, 0, 0.86, 1, true);
+    teeKivipaasi(5, 1, 280, 735, 0, 0.8, 1, true);
+    teeKivipaasi(4, 1, 25, 360, 0, 0.6, 1, true);
+    const Object pin = hiddenAnchor({1110, 440});
+    const Object plug = withType(BodyType::Dynamic, teeMaata(4, 2, 1110, 440, 0, 3.766, 1));
+    weld(pin, plug, pin->position());
+    teeVipu(LeverAction::Remove, pin, 40, 360, 0, 1.5);
+
+    // The webs, the guards of the hole, and the statue.
+    withSpider(teeTaustaSeitti(1, 1150, 130, 0, 1.2), SpiderKind::Pouncing, {-20, 40}, 0, 1);
+    withSpider(teeTaustaSeitti(2, 200, 460, 0, 0.9), SpiderKind::Still, {0, 0}, 0, 1);
+    teeKaarme(2, 10, 790, 522, 0, 1, false);
+    teeKaarme(2, 8, 900, 492, 0, 1, false);
+    teeSoihtu(2, 690, 250, 0, 1, false, -1);
+    teeNorsuPatsas(2, 280, 640, 0, 0.4, -1);
+
+    // Where the heroes start: the barrel, an unlit lantern and a sign to the lever.
+    teeTynnyri(1, 1210, 690, 0, 1);
+    teeLyhty(0, 1110, 720, 0, 1);
+    teeOhjekyltti(7, 1, 900, 640, 0, 1, 1, 1);
+
+    placeHeroes({1000, 680}, {1080, 680});
+    teeMaali(1080, 190, 1.3);
     setTarget(0, ">M");
 }
 

@@ -17,6 +17,10 @@ const ChapterFacts kFacts(2, {
     {4, 90, 60, 0.3, -90, 0, ">M", {{"maa", 19}, {"taustaseitti", 3}, {"hamy", 2}, {"keihas", 5}, {"bansku", 2},
                                     {"sirkkeli", 1}, {"dynamiitti", 3}, {"laatikko", 3}, {"tynnyri", 2}, {"lyhty", 1},
                                     {"reunus", 2}}, {}},
+    {5, 90, 60, 0.5, 0, 0, ">M", {{"maa", 9}, {"kivipaasi", 4}, {"keihas", 1}, {"temppi", 1}, {"vipu", 1},
+                                  {"taustaseitti", 2}, {"hamy", 2}, {"ohjekyltti", 1}, {"luukku", 1}, {"lukko", 0},
+                                  {"pkaarme", 2}, {"lyhty", 1}, {"soihtu", 1}, {"norsupatsas2", 1}, {"tynnyri", 1},
+                                  {"reunus", 4}}, {}},
 });
 // clang-format on
 
