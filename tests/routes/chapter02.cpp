@@ -62,7 +62,7 @@ void dropThePlug(Pilot& pilot) {
 
 // clang-format off
 const Routes kRoutes(2, {
-    {1, fetchAndLeave}, {2, blastTheLock}, {3, liftTheBeam}, {4, takeTheLantern}, {5, dropThePlug},
+    {1, fetchAndLeave}, {2, blastTheLock}, {3, liftTheBeam}, {4, takeTheLantern}, {5, dropThePlug}, {6, fetchAndLeave},
 });
 // clang-format on
 

@@ -13,4 +13,12 @@ void level3();
 void level4();
 void level5();
 
+// temple.cpp
+void level6();
+void level7();
+void level8();
+void level9();
+void level10();
+void level11();
+
 } // namespace ronkoland::chapter02

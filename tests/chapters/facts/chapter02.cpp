@@ -21,6 +21,8 @@ const ChapterFacts kFacts(2, {
                                   {"taustaseitti", 2}, {"hamy", 2}, {"ohjekyltti", 1}, {"luukku", 1}, {"lukko", 0},
                                   {"pkaarme", 2}, {"lyhty", 1}, {"soihtu", 1}, {"norsupatsas2", 1}, {"tynnyri", 1},
                                   {"reunus", 4}}, {}},
+    {6, 60, 50, 0.6, 0, 1, "p>M", {{"kivipaasi", 11}, {"taustaseitti", 1}, {"sirkkeli", 2}, {"soihtu", 2},
+                                   {"norsupatsas2", 2}, {"paketti", 1}, {"pnorsu1", 1}}, {{1, 1}, {3, 1}}},
 });
 // clang-format on
 
