@@ -60,9 +60,27 @@ void dropThePlug(Pilot& pilot) {
     pilot.enterGoal();
 }
 
+/// The catcher runs out under the loft before its floor drops, or the parcel falls into the torch.
+void catchTheParcel(Pilot& pilot) {
+    if (pilot.leads()) {
+        const Object catcher = nearest("polkky", kCentre);
+        while (catcher->x() < 250) {
+            const double before = catcher->x();
+            pilot.holdAgainst(nearest("vipu", {525, 200}), [=] { return std::abs(catcher->x() - before) > 20; });
+            pilot.flyTo({700, 300});
+            pilot.hover(1200);
+        }
+        pilot.holdAgainst(nearest("vipu", {1235, 250}), [] { return all("temppi").empty(); });
+        pilot.hover(1500);
+    } else {
+        pilot.waitUntil([] { return all("temppi").empty(); });
+    }
+    fetchAndLeave(pilot);
+}
+
 // clang-format off
 const Routes kRoutes(2, {
-    {1, fetchAndLeave}, {2, blastTheLock}, {3, liftTheBeam}, {4, takeTheLantern}, {5, dropThePlug}, {6, fetchAndLeave},
+    {1, fetchAndLeave}, {2, blastTheLock}, {3, liftTheBeam}, {4, takeTheLantern}, {5, dropThePlug}, {6, fetchAndLeave}, {7, catchTheParcel},
 });
 // clang-format on
 

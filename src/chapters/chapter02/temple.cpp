@@ -1,5 +1,6 @@
 #include "chapters/chapter02/levels.hpp"
 
+#include "chapters/set_pieces/hidden_anchor.hpp"
 #include "chapters/set_pieces/spider_web.hpp"
 
 namespace ronkoland::chapter02 {
@@ -45,6 +46,54 @@ void level6() {
     placeHeroes({150, 150}, {260, 150});
     teeMaali(1090, 280, 1.1);
     setTarget(1, "p>M");
+}
+
+/// The parcel is shut in a loft whose floor a lever at the far end drops. Below the loft a torch burns in the pit:
+/// run the catching beam out first.
+void level7() {
+    level.taustakuva = "norsut";
+    level.kaannatausta = true;
+    setUp({.aika = 99, .aika2 = 70, .z = 0.7});
+
+    hallWalls(1.9);
+    teeKivipaasi(9, 1, 240, 805, 0, 1.1, 1, true);
+    teeKivipaasi(9, 1, 680, 805, 0, 1.1, 1, true);
+    teeKivipaasi(9, 1, 1120, 805, 0, 1.1, 1, true);
+    teeKivipaasi(9, 1, 240, -12, 180, 1.1, 1, true);
+    teeKivipaasi(9, 1, 680, -12, 180, 1.1, 1, true);
+    teeKivipaasi(9, 1, 1120, -12, 180, 1.1, 1, true);
+    teeKivipaasi(8, 1, 505, 130, 0, 0.66, 1, true);
+    teeKivipaasi(8, 1, 505, 655, 0, 0.62, 1, true);
+    teeKivipaasi(9, 1, 1075, 420, 0, 0.4, 1, true);
+
+    // The loft's floor hangs on an unseen pin; the beam below runs out from the wall.
+    const Object pin = hiddenAnchor({-100, -100});
+    for (const double x : {150.0, 355.0}) {
+        const Object board = retagged(Tyyppi::Jeejee, teeKivipaasi(8, 1, x, 280, 90, 0.73, 1, false, true, true));
+        weld(pin, board, board->position());
+    }
+    const Object catcher = withType(BodyType::Kinematic, teePolkky(2, 50, 470, 0, 1.4));
+    teeVipu(LeverAction::Move, catcher, 525, 200, 0, 1.1, 263, 470, 500);
+    teeVipu(LeverAction::Remove, pin, 1235, 250, 180, 1.2);
+    teeSoihtu(2, 40, 700, -35, 0.8);
+
+    // A heap of crates in the hall, and a statue by the goal.
+    teeLaatikko(620, 755, 0, 1.2, true, true);
+    teeLaatikko(710, 755, 0, 1.2, true, true);
+    teeLaatikko(800, 755, 0, 1.2, true, true);
+    teeLaatikko(665, 700, 0, 1.2, true, true);
+    teeLaatikko(755, 700, 0, 1.2);
+    teeLaatikko(710, 645, 0, 1.2);
+    teeLaatikko(890, 755, 0, 1.2);
+    teeSuupala(1, 710, 610, 0, 0.45);
+    teeSuupala(1, 555, 765, 0, 0.45);
+    teeNorsuPatsas(2, 1215, 700, 0, 0.32, -1);
+
+    objectives(Objective::Deliver, [] { teePaketti(2, 380, 250, 0, 0.6); });
+
+    placeHeroes({980, 730}, {1070, 730});
+    teeMaali(1070, 330, 1.1);
+    setTarget(1, ">M");
 }
 
 } // namespace ronkoland::chapter02

@@ -23,6 +23,8 @@ const ChapterFacts kFacts(2, {
                                   {"reunus", 4}}, {}},
     {6, 60, 50, 0.6, 0, 1, "p>M", {{"kivipaasi", 11}, {"taustaseitti", 1}, {"sirkkeli", 2}, {"soihtu", 2},
                                    {"norsupatsas2", 2}, {"paketti", 1}, {"pnorsu1", 1}}, {{1, 1}, {3, 1}}},
+    {7, 99, 70, 0.7, 0, 1, ">M", {{"kivipaasi", 13}, {"polkky", 1}, {"vipu", 2}, {"temppi", 1}, {"soihtu", 1},
+                                  {"laatikko", 7}, {"bansku", 2}, {"norsupatsas2", 1}, {"paketti", 1}}, {{1, 1}}},
 });
 // clang-format on
 
