@@ -78,9 +78,26 @@ void catchTheParcel(Pilot& pilot) {
     fetchAndLeave(pilot);
 }
 
+/// The lever slides the vault's lid away, slowly: lift the calves off it meanwhile, then go down for the parcel.
+void liftTheCalvesOff(Pilot& pilot) {
+    const Object lid = nearest(Target{"the lid", [](Object slab) { return slab->rotation() == 90; }}, {270, 418});
+    if (pilot.leads()) {
+        pilot.touch("vipu");
+    }
+    const std::vector<Object> calves = all(objective(Objective::Protect));
+    for (std::size_t i = 0; i < calves.size(); ++i) {
+        if (pilot.isAlone() || (i == 0) == pilot.leads()) {
+            pilot.grab(calves[i]);
+            pilot.dropAt({700.0 + 80.0 * static_cast<double>(i), 380});
+        }
+    }
+    pilot.waitUntil([=] { return lid->x() < -200; });
+    fetchAndLeave(pilot);
+}
+
 // clang-format off
 const Routes kRoutes(2, {
-    {1, fetchAndLeave}, {2, blastTheLock}, {3, liftTheBeam}, {4, takeTheLantern}, {5, dropThePlug}, {6, fetchAndLeave}, {7, catchTheParcel},
+    {1, fetchAndLeave}, {2, blastTheLock}, {3, liftTheBeam}, {4, takeTheLantern}, {5, dropThePlug}, {6, fetchAndLeave}, {7, catchTheParcel}, {8, liftTheCalvesOff},
 });
 // clang-format on
 

@@ -96,4 +96,47 @@ void level7() {
     setTarget(1, ">M");
 }
 
+/// The parcel is in the vault under the floor of the hall, and the vault's stone lid slides away very slowly. The
+/// two calves are playing on the lid: lift them off before it goes, or they fall in after the parcel.
+void level8() {
+    level.taustakuva = "norsut";
+    setUp({.aika = 80, .aika2 = 65, .z = 0.5});
+
+    hallWalls(2.8);
+    teeKivipaasi(9, 1, 170, 810, 0, 1.5, 1, true);
+    teeKivipaasi(9, 1, 640, 810, 0, 1.5, 1, true);
+    teeKivipaasi(9, 1, 1110, 810, 0, 1.5, 1, true);
+    teeKivipaasi(9, 1, 170, -12, 180, 1.5, 1, true);
+    teeKivipaasi(9, 1, 640, -12, 180, 1.5, 1, true);
+    teeKivipaasi(9, 1, 1110, -12, 180, 1.5, 1, true);
+
+    // The vault and its lid.
+    teeKivipaasi(8, 1, 565, 555, 0, 0.87, 1, true);
+    const Object lid = teeKivipaasi(8, 1, 270, 418, 90, 1.877, 1, true);
+    teeVipu(LeverAction::Move, lid, 1235, 470, 180, 1, -250, 418, 10000);
+    teeLiukuhihna(470, 765, 0, 1.7, 1, BeltEnd::None, BeltEnd::Gear, 0.7);
+
+    // The gallery where the heroes come in, on two columns, with the goal beside them.
+    teeKivipaasi(9, 1, 1060, 300, 0, 0.8, 1, true);
+    teeKivipaasi(8, 1, 900, 430, 0, 1.2, 1, true, true);
+    teeKivipaasi(8, 1, 1180, 430, 0, 1.2, 1, true, true);
+    teeKivipaasi(5, 1, 930, 268, 0, 0.9, 1, true);
+    teeKivipaasi(5, 1, 975, 268, 0, 0.9, 1, true);
+    teeKivipaasi(5, 1, 930, 223, 0, 0.9, 1, true);
+    teeNorsuPatsas(2, 1215, 745, 0, 0.28, -1);
+    teeSuupala(1, 760, 380, 0, 0.5);
+    teeSuupala(4, 150, 560, 0, 0.5);
+
+    objectives(Objective::Deliver, [] { teePaketti(1, 320, 720, 0, 1); });
+    objectives(Objective::Protect, [] {
+        teePikkuNorsu(1, 150, 340, 0, 2)->body().setSleepingAllowed(false);
+        teePikkuNorsu(2, 420, 340, 0, 2, -1)->body().setSleepingAllowed(false);
+    });
+
+    placeHeroes({1040, 240}, {1110, 240});
+    teeMaali(1200, 190, 1.2);
+    teePimeys(1, 0, 0, 0.4, 0, 5.5, 5.5);
+    setTarget(1, "p>M");
+}
+
 } // namespace ronkoland::chapter02

@@ -25,6 +25,9 @@ const ChapterFacts kFacts(2, {
                                    {"norsupatsas2", 2}, {"paketti", 1}, {"pnorsu1", 1}}, {{1, 1}, {3, 1}}},
     {7, 99, 70, 0.7, 0, 1, ">M", {{"kivipaasi", 13}, {"polkky", 1}, {"vipu", 2}, {"temppi", 1}, {"soihtu", 1},
                                   {"laatikko", 7}, {"bansku", 2}, {"norsupatsas2", 1}, {"paketti", 1}}, {{1, 1}}},
+    {8, 80, 65, 0.5, 0, 1, "p>M", {{"kivipaasi", 16}, {"vipu", 1}, {"liukuhihna1", 1}, {"liukuhihnaratas2", 1},
+                                   {"bansku", 1}, {"ananas", 1}, {"norsupatsas2", 1}, {"valomaski", 1}, {"paketti", 1},
+                                   {"pnorsu1", 1}, {"pnorsu2", 1}}, {{1, 1}, {3, 2}}},
 });
 // clang-format on
 
