@@ -95,9 +95,15 @@ void liftTheCalvesOff(Pilot& pilot) {
     fetchAndLeave(pilot);
 }
 
+/// Up past the saws, and in between the two ledges to the goal.
+void betweenTheLedges(Pilot& pilot) {
+    pilot.fetchAll(objective(), {{360, 400}});
+    pilot.enterGoal();
+}
+
 // clang-format off
 const Routes kRoutes(2, {
-    {1, fetchAndLeave}, {2, blastTheLock}, {3, liftTheBeam}, {4, takeTheLantern}, {5, dropThePlug}, {6, fetchAndLeave}, {7, catchTheParcel}, {8, liftTheCalvesOff},
+    {1, fetchAndLeave}, {2, blastTheLock}, {3, liftTheBeam}, {4, takeTheLantern}, {5, dropThePlug}, {6, fetchAndLeave}, {7, catchTheParcel}, {8, liftTheCalvesOff}, {9, betweenTheLedges},
 });
 // clang-format on
 

@@ -139,4 +139,40 @@ void level8() {
     setTarget(1, "p>M");
 }
 
+/// A tall shaft of the temple: the parcel lies at the bottom among fruit, and three saws turn one above another in the
+/// middle of the way, with a statue on each wall to shove a careless hero towards them.
+void level9() {
+    level.taustakuva = "norsut2";
+    setUp({.aika = 60, .aika2 = 40, .z = 0.7, .turned = true});
+
+    // The shaft, and the ledges for the heroes, the goal and the statues.
+    teeKivipaasi(8, 1, -25, 400, 0, 1.9, 1, true);
+    teeKivipaasi(8, 1, 1305, 400, 0, 1.9, 1, true);
+    teeKivipaasi(8, 1, 640, 825, 90, 3.1, 1, true);
+    teeKivipaasi(8, 1, 640, -25, 90, 3.1, 1, true);
+    teeKivipaasi(9, 1, 240, 610, 90, 0.5, 1, true);
+    teeKivipaasi(9, 1, 240, 135, 90, 0.65, 1, true);
+    teeKivipaasi(9, 1, 700, 730, 90, 0.37, 1, true);
+    teeKivipaasi(9, 1, 700, 70, 90, 0.37, 1, true);
+    teeNorsuPatsas(2, 650, 730, -90, 0.25, 1);
+    teeNorsuPatsas(2, 650, 70, -90, 0.25, 1);
+
+    teeSirkkeli(450, 400, 1.5, 0.06);
+    teeSirkkeli(640, 400, 1.5, 0.06);
+    teeSirkkeli(830, 400, 1.5, 0.06);
+    teeSoihtu(2, 330, 790, -90, 0.7);
+    teeSoihtu(2, 1050, 790, -90, 0.7);
+
+    // The bottom of the shaft.
+    teeSuupala(1, 1240, 540, -90, 0.5);
+    teeSuupala(2, 1240, 270, -90, 0.5);
+    teeSuupala(4, 1230, 620, -90, 0.5);
+    teeSuupala(4, 1230, 190, -90, 0.5);
+    objectives(Objective::Deliver, [] { teePaketti(1, 1230, 400, -90, 1); });
+
+    placeHeroes({200, 650}, {200, 560});
+    teeMaali(160, 190, 1);
+    setTarget(1, "p>M");
+}
+
 } // namespace ronkoland::chapter02

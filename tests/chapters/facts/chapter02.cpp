@@ -28,6 +28,8 @@ const ChapterFacts kFacts(2, {
     {8, 80, 65, 0.5, 0, 1, "p>M", {{"kivipaasi", 16}, {"vipu", 1}, {"liukuhihna1", 1}, {"liukuhihnaratas2", 1},
                                    {"bansku", 1}, {"ananas", 1}, {"norsupatsas2", 1}, {"valomaski", 1}, {"paketti", 1},
                                    {"pnorsu1", 1}, {"pnorsu2", 1}}, {{1, 1}, {3, 2}}},
+    {9, 60, 40, 0.7, -90, 1, "p>M", {{"kivipaasi", 8}, {"soihtu", 2}, {"bansku", 1}, {"omena", 1}, {"ananas", 2},
+                                     {"sirkkeli", 3}, {"norsupatsas2", 2}, {"paketti", 1}}, {{1, 1}}},
 });
 // clang-format on
 
