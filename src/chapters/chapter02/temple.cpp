@@ -175,4 +175,38 @@ void level9() {
     setTarget(1, "p>M");
 }
 
+/// The temple's chimney, with smoke rising from below. Two parcels lie at the bottom, a statue on a perch in the
+/// middle shoves whoever passes towards the torches on the walls, and spikes line the roof.
+void level10() {
+    level.taustakuva = "norsut2";
+    level.kaannatausta = true;
+    setUp({.aika = 60, .aika2 = 40, .z = 0.7, .turned = true});
+
+    teeKivipaasi(8, 1, -25, 400, 0, 1.9, 1, true);
+    teeKivipaasi(8, 1, 1305, 400, 0, 1.9, 1, true);
+    teeKivipaasi(8, 1, 640, 825, 90, 3.1, 1, true);
+    teeKivipaasi(8, 1, 640, -25, 90, 3.1, 1, true);
+    teeKivipaasi(9, 1, 310, 570, 90, 0.6, 1, true);
+    teeKivipaasi(9, 1, 300, 170, 90, 0.5, 1, true);
+    teeKivipaasi(9, 1, 720, 400, 90, 0.5, 1, true);
+    teeKivipaasi(9, 1, 950, 640, 90, 0.4, 1, true);
+    teeKivipaasi(9, 1, 950, 160, 90, 0.4, 1, true);
+    teeKivipaasi(5, 1, 1240, 400, 0, 1.2, 1, true);
+    teePiikit(15, 320, 90, 1, true);
+    teePiikit(15, 620, 90, 1, true);
+    teeSoihtu(2, 820, 780, -90, 1);
+    teeSoihtu(2, 520, 20, -90, 1, false, -1);
+    teeNorsuPatsas(2, 660, 400, -90, 0.4, 1);
+    teeSavua(1500, 400, -90, 3);
+
+    objectives(Objective::Deliver, [] {
+        teePaketti(2, 1220, 660, -90, 1);
+        teePaketti(2, 1220, 140, -90, 1);
+    });
+
+    placeHeroes({270, 620}, {270, 520});
+    teeMaali(230, 170, 1);
+    setTarget(2, "pp>M");
+}
+
 } // namespace ronkoland::chapter02

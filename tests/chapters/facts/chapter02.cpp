@@ -30,6 +30,8 @@ const ChapterFacts kFacts(2, {
                                    {"pnorsu1", 1}, {"pnorsu2", 1}}, {{1, 1}, {3, 2}}},
     {9, 60, 40, 0.7, -90, 1, "p>M", {{"kivipaasi", 8}, {"soihtu", 2}, {"bansku", 1}, {"omena", 1}, {"ananas", 2},
                                      {"sirkkeli", 3}, {"norsupatsas2", 2}, {"paketti", 1}}, {{1, 1}}},
+    {10, 60, 40, 0.7, -90, 2, "pp>M", {{"kivipaasi", 10}, {"piikit", 2}, {"soihtu", 2}, {"norsupatsas2", 1},
+                                       {"paketti", 2}}, {{1, 2}}},
 });
 // clang-format on
 
