@@ -1,6 +1,8 @@
 #include "chapters/chapter02/levels.hpp"
 
+#include "chapters/set_pieces/decorative_beam.hpp"
 #include "chapters/set_pieces/hidden_anchor.hpp"
+#include "chapters/set_pieces/saw_rig.hpp"
 #include "chapters/set_pieces/spider_web.hpp"
 
 namespace ronkoland::chapter02 {
@@ -206,6 +208,53 @@ void level10() {
 
     placeHeroes({270, 620}, {270, 520});
     teeMaali(230, 170, 1);
+    setTarget(2, "pp>M");
+}
+
+/// The temple's sorting room. Two heavy parcels wait on shelves by the lifts, and the goal hangs under the roof in the
+/// middle. Drop a parcel, and the belts take it to the turning saws.
+void level11() {
+    level.taustakuva = "norsut";
+    setUp({.aika = 80, .aika2 = 65, .z = 0.6});
+    teeReunat(true, true, true, true);
+
+    // The floor of belts, with the supports drawn under them, and the lifts up the walls.
+    asDecoration(teeKivipaasi(8, 3, 320, 790, 90, 2, 1, true), layers.maailmaoliot);
+    asDecoration(teeKivipaasi(8, 3, 960, 790, 90, 2, 1, true), layers.maailmaoliot);
+    teeLiukuhihna(960, 765, 0, 1, 1, BeltEnd::None, BeltEnd::None, 1.5);
+    teeLiukuhihna(320, 765, 0, 1, -1, BeltEnd::None, BeltEnd::None, 1.5);
+    building.onNostin = true;
+    teeLiukuhihna(1245, 450, -90, 1, 1, BeltEnd::None, BeltEnd::Gear, 1.5);
+    building.onNostin = true;
+    teeLiukuhihna(35, 450, -90, 1, -1, BeltEnd::None, BeltEnd::Gear, 1.5);
+    building.teeLiukas = true;
+    teeKivipaasi(2, 3, 90, 720, 0, 0.6, -1, true);
+    building.teeLiukas = true;
+    teeKivipaasi(2, 3, 1190, 720, 0, 0.6, 1, true);
+
+    // A saw rig over each belt.
+    for (const auto& [x, spin] : {std::pair{940.0, -90.0}, std::pair{340.0, 90.0}}) {
+        const Object beam = spinning(spin, teePolkky(1, x, 525, 0, 1.1));
+        mountSaw(beam, {155, 10}, 1);
+        mountSaw(beam, {-155, 10}, 1);
+        rigHub({x, 525})->toFront();
+    }
+
+    // The shelves, the roof over the goal, and the statue below it.
+    teeMaata(1, 2, 200, 210, 0, 1.6, 0);
+    teeMaata(1, 2, 1080, 210, 0, 1.6, 1);
+    teeMaata(3, 2, 640, -20, 180, 1.4, 0);
+    withType(BodyType::Static, teeNorsuPatsas(2, 640, 640, 0, 0.2, 1));
+    teeLaatikko(345, 138, 0, 1.1, true, true);
+    teeLaatikko(920, 138, 0, 1.1, true, true);
+
+    objectives(Objective::Deliver, [] {
+        teePaketti(2, 150, 133, 0, 1, false);
+        teePaketti(1, 1075, 122, 0, 1.3, false);
+    });
+
+    placeHeroes({255, 120}, {990, 120});
+    teeMaali(640, 180, 1.1);
     setTarget(2, "pp>M");
 }
 

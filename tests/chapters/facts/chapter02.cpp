@@ -32,6 +32,9 @@ const ChapterFacts kFacts(2, {
                                      {"sirkkeli", 3}, {"norsupatsas2", 2}, {"paketti", 1}}, {{1, 1}}},
     {10, 60, 40, 0.7, -90, 2, "pp>M", {{"kivipaasi", 10}, {"piikit", 2}, {"soihtu", 2}, {"norsupatsas2", 1},
                                        {"paketti", 2}}, {{1, 2}}},
+    {11, 80, 65, 0.6, 0, 2, "pp>M", {{"liukuhihna1", 4}, {"polkky", 2}, {"sirkkeli", 4}, {"kivipaasi", 6},
+                                     {"norsupatsas2", 1}, {"laatikko", 2}, {"maa", 3}, {"paketti", 2}, {"reunus", 4}},
+     {{1, 2}}},
 });
 // clang-format on
 
