@@ -21,4 +21,10 @@ void level9();
 void level10();
 void level11();
 
+// caved_in.cpp
+void level12();
+void level13();
+void level14();
+void level15();
+
 } // namespace ronkoland::chapter02

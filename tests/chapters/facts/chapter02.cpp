@@ -35,6 +35,9 @@ const ChapterFacts kFacts(2, {
     {11, 80, 65, 0.6, 0, 2, "pp>M", {{"liukuhihna1", 4}, {"polkky", 2}, {"sirkkeli", 4}, {"kivipaasi", 6},
                                      {"norsupatsas2", 1}, {"laatikko", 2}, {"maa", 3}, {"paketti", 2}, {"reunus", 4}},
      {{1, 2}}},
+    {12, 90, 60, 0.7, -90, 1, "d>M", {{"kivipaasi", 14}, {"taustaseitti", 1}, {"hamy", 1}, {"bansku", 2},
+                                      {"laatikko", 2}, {"dynamiitti", 1}, {"pnorsu1", 1}, {"pnorsu2", 1}},
+     {{1, 1}, {3, 2}}},
 });
 // clang-format on
 
