@@ -45,4 +45,38 @@ void level12() {
     setTarget(1, "d>M");
 }
 
+/// A short dash with a lit fuse's worth of time: the dynamite from its shelf on the left to the goal on the right,
+/// between a great saw in the floor and a statue on a ledge above that shoves you down towards it.
+void level13() {
+    level.taustakuva = "norsut";
+    setUp({.aika = 40, .aika2 = 40, .z = 0.6});
+
+    teeKivipaasi(8, 1, -25, 400, 0, 2.3, 1, true);
+    teeKivipaasi(8, 1, 1305, 400, 0, 2.3, 1, true);
+    teeKivipaasi(9, 1, 220, 800, 0, 1.3, 1, true);
+    teeKivipaasi(9, 1, 640, 800, 0, 1.3, 1, true);
+    teeKivipaasi(9, 1, 1060, 800, 0, 1.3, 1, true);
+    teeKivipaasi(9, 1, 220, -8, 180, 1.3, 1, true);
+    teeKivipaasi(9, 1, 640, -8, 180, 1.3, 1, true);
+    teeKivipaasi(9, 1, 1060, -8, 180, 1.3, 1, true);
+    teeKivipaasi(9, 1, 800, 300, 0, 0.5, 1, true);
+    teeKivipaasi(9, 1, 130, 560, 0, 0.5, 1, true);
+
+    teeSirkkeli(700, 830, 4, -0.07);
+    teeSirkkeli(420, 90, 2, -0.07);
+    teeNorsuPatsas(2, 800, 245, 0, 0.26, 1);
+    teeSoihtu(2, 20, 380, 0, 1);
+    teeSoihtu(2, 1260, 380, 0, 1, false, -1);
+    teeSuupala(1, 1010, 765, 0, 0.5);
+    teeSuupala(2, 62, 528, 0, 0.45);
+    teeSuupala(4, 950, 740, 0, 0.5);
+
+    objectives(Objective::Deliver, [] { teeDynamiitti(130, 530, 0, 1.5, 250); });
+    objectives(Objective::Protect, [] { teePikkuNorsu(1, 1150, 735, 0, 1.8, -1); });
+
+    placeHeroes({150, 730}, {250, 730});
+    teeMaali(1120, 460, 1.2);
+    setTarget(1, "d>M");
+}
+
 } // namespace ronkoland::chapter02

@@ -38,6 +38,9 @@ const ChapterFacts kFacts(2, {
     {12, 90, 60, 0.7, -90, 1, "d>M", {{"kivipaasi", 14}, {"taustaseitti", 1}, {"hamy", 1}, {"bansku", 2},
                                       {"laatikko", 2}, {"dynamiitti", 1}, {"pnorsu1", 1}, {"pnorsu2", 1}},
      {{1, 1}, {3, 2}}},
+    {13, 40, 40, 0.6, 0, 1, "d>M", {{"kivipaasi", 10}, {"bansku", 1}, {"omena", 1}, {"ananas", 1}, {"sirkkeli", 2},
+                                    {"soihtu", 2}, {"norsupatsas2", 1}, {"dynamiitti", 1}, {"pnorsu1", 1}},
+     {{1, 1}, {3, 1}}},
 });
 // clang-format on
 
