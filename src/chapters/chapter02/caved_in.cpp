@@ -79,4 +79,35 @@ void level13() {
     setTarget(1, "d>M");
 }
 
+/// The stick lies on a seesaw that a heavy stone holds down, beside a calf. Lift it off without rocking the plank, and
+/// take it over the fast saw to the goal.
+void level14() {
+    level.taustakuva = "norsut";
+    level.kaannatausta = true;
+    setUp({.aika = 60, .aika2 = 45, .z = 0.6});
+
+    teeKivipaasi(8, 1, -25, 400, 0, 2.3, 1, true);
+    teeKivipaasi(8, 1, 1305, 400, 0, 2.3, 1, true);
+    teeKivipaasi(9, 1, 220, 800, 0, 1.3, 1, true);
+    teeKivipaasi(9, 1, 640, 800, 0, 1.3, 1, true);
+    teeKivipaasi(9, 1, 1060, 800, 0, 1.3, 1, true);
+    teeKivipaasi(9, 1, 220, -8, 180, 1.3, 1, true);
+    teeKivipaasi(9, 1, 640, -8, 180, 1.3, 1, true);
+    teeKivipaasi(9, 1, 1060, -8, 180, 1.3, 1, true);
+
+    teeTaustaSeitti(1, 1180, 90, 0, 1.2);
+    teeSirkkeli(840, 820, 3, -1);
+    teeKiikku(1, 1, 0, 0, 360, 718, 0, 1.3, 1);
+    teeKivi(1, 180, 690, 0, 0.33, false);
+    teeNorsuPatsas(2, 1130, 735, 0, 0.3, -1);
+    teeSavua(640, 1000, 0, 3);
+
+    objectives(Objective::Deliver, [] { teeDynamiitti(510, 686, 0, 1.714, 250); });
+    objectives(Objective::Protect, [] { teePikkuNorsu(1, 75, 735, 0, 1.5); });
+
+    placeHeroes({150, 400}, {250, 400});
+    teeMaali(1080, 300, 1.2);
+    setTarget(1, "d>M");
+}
+
 } // namespace ronkoland::chapter02

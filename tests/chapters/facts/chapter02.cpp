@@ -41,6 +41,9 @@ const ChapterFacts kFacts(2, {
     {13, 40, 40, 0.6, 0, 1, "d>M", {{"kivipaasi", 10}, {"bansku", 1}, {"omena", 1}, {"ananas", 1}, {"sirkkeli", 2},
                                     {"soihtu", 2}, {"norsupatsas2", 1}, {"dynamiitti", 1}, {"pnorsu1", 1}},
      {{1, 1}, {3, 1}}},
+    {14, 60, 45, 0.6, 0, 1, "d>M", {{"kivipaasi", 8}, {"taustaseitti", 1}, {"sirkkeli", 1}, {"kiikkulauta", 1},
+                                    {"kiikkukolmio", 1}, {"kivi", 1}, {"norsupatsas2", 1}, {"dynamiitti", 1},
+                                    {"pnorsu1", 1}}, {{1, 1}, {3, 1}}},
 });
 // clang-format on
 
