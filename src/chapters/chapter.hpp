@@ -20,5 +20,6 @@ struct Chapter {
 extern const Chapter kChapter01;
 extern const Chapter kChapter04;
 extern const Chapter kChapter02;
+extern const Chapter kChapter03;
 
 } // namespace ronkoland

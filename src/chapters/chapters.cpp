@@ -11,6 +11,7 @@ constexpr std::array kChapters{
     &kChapter01,
     &kChapter04,
     &kChapter02,
+    &kChapter03,
 };
 
 const Chapter* findChapter(int number) {

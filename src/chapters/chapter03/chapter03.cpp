@@ -1,0 +1,18 @@
+#include "chapters/chapter.hpp"
+#include "chapters/chapter03/levels.hpp"
+
+namespace ronkoland {
+
+using namespace chapter03;
+
+constexpr Chapter kChapter03{
+    3,
+    [](int levelNumber) {
+        level.taustakuva = "kiina2";
+        playTrack(levelNumber >= 10 && levelNumber <= 15 ? "TaustaTuuli.mp3" : "TaustaKiina.mp3");
+    },
+    {level1, level2, level3, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+};
+
+} // namespace ronkoland

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "chapters/level_kit.hpp"
+
+// The panda country: pavilions, paper lanterns and arched bridges, where a map is carried home piece by piece and
+// no panda may be lost on the way.
+
+namespace ronkoland::chapter03 {
+
+// town.cpp
+void level1();
+void level2();
+void level3();
+
+} // namespace ronkoland::chapter03
