@@ -11,5 +11,6 @@ namespace ronkoland::chapter03 {
 void level1();
 void level2();
 void level3();
+void level4();
 
 } // namespace ronkoland::chapter03

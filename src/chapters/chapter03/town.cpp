@@ -109,4 +109,61 @@ void level3() {
     setTarget(1, "m>M");
 }
 
+/// The boathouse on the lake. The map piece is shut in behind a stone gate: flip the lever on the lantern beam to lift
+/// it, ease the piece out from beside the dynamite, and carry it up clear of the torch and the saw over the pandas'
+/// bridge.
+void level4() {
+    level.taustakuva = "kiina1";
+    level.kaannatausta = true;
+    setUp({.aika = 90, .aika2 = 70, .z = 0.4});
+
+    const Object crag = teeTaustaPala(4, 320, 0, 0, 6, false);
+    crag->scaleBy({1.7, 1});
+    crag->setTint({90, 90, 90});
+    teeVesi(2, 1, 640, 870, 0, 4.555);
+    teeKala(1, 700, 760, 0, 0.8);
+
+    // The quay, and the lantern post.
+    teeKivipaasi(4, 1, 60, 720, 0, 2.5, 1, true);
+    teeKivipaasi(5, 1, 160, 740, 0, 2.5, 1, true);
+    teeKivipaasi(5, 1, 60, 600, 0, 1, 1, true);
+    teeKivipaasi(8, 1, 180, 510, 0, 1.5, 1, true);
+    const Object string = teeKivipaasi(9, 1, 200, 308, 0, 1.6, 1, true);
+    for (const double x : {50, 115, 245, 310, 370}) {
+        teeKiinaLyhty(x, 369, 0, 1.5, string);
+    }
+    teeKiinaSilta(340, 640, 0, 1, 1);
+
+    // The boathouse, with its gate on the left.
+    teeKivipaasi(9, 1, 692, 517, 0, 1.2, 1, true);
+    teeKivipaasi(9, 1, 679, 676, 0, 1.2, 1, true);
+    teeKivipaasi(4, 1, 800, 600, 0, 1.65, 1, true);
+    teeKivipaasi(8, 1, 810, 407, 0, 1.25, 1, true, true);
+    teeSoihtu(2, 850, 430, 0, 1.5);
+    const Object gate = withType(BodyType::Static, teePolkky(2, 548, 552, 90, 1.1));
+    teeVipu(LeverAction::Move, gate, 330, 282, 0, 1.5, 548, 450, 2000);
+
+    // The pandas' bridge, on two piers.
+    teeKivipaasi(4, 1, 890, 701, 0, 1.6, 1, true);
+    teeKivipaasi(4, 1, 1190, 701, 0, 1.6, 1, true);
+    teeKivipaasi(4, 1, 1250, 700, 0, 2, 1, true);
+    teeKiinaSilta(1040, 600, 0, 0.8, 0.8, true);
+    teeSirkkeli(1010, 390, 3, 0.08);
+    teeSuupala(1, 1085, 560, 0, 0.9);
+    teeSuupala(4, 610, 488, 0, 0.9);
+
+    objectives(Objective::Protect, [] {
+        teePanda(1005, 552, 0, 2.394);
+        teePanda(340, 600, 0, 2);
+        teePanda(60, 552, 0, 1.893);
+        teePanda(1250, 582, 0, 2.1);
+    });
+    objectives(Objective::Deliver, [] { teeKartanpala(650, 640, 0, 0.7); });
+    teeDynamiitti(740, 640, 0, 1.3, 400);
+
+    placeHeroes({130, 650}, {100, 570});
+    teeMaali(1180, 210);
+    setTarget(1, "m>M");
+}
+
 } // namespace ronkoland::chapter03

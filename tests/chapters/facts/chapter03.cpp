@@ -12,6 +12,9 @@ const ChapterFacts kFacts(3, {
                                    {"paviljonkikerrokset", 1}, {"vesi", 1}, {"maa", 3}, {"puu", 3}}, {{1, 1}, {3, 3}}},
     {3, 99, 70, 0.4, 0, 1, "m>M", {{"kartanpala", 1}, {"panda", 4}, {"kaarmepaa", 2}, {"kaarmekroppa", 14}, {"sirkkeli", 2},
                                    {"kiinalyhty", 2}, {"kivipaasi", 4}, {"maa", 7}, {"puu", 2}}, {{1, 1}, {3, 4}}},
+    {4, 90, 70, 0.4, 0, 1, "m>M", {{"kartanpala", 1}, {"panda", 4}, {"kiinalyhty", 5}, {"kiinasilta", 2}, {"kivipaasi", 12},
+                                   {"kala", 1}, {"vesi", 1}, {"bansku", 1}, {"ananas", 1}, {"soihtu", 1}, {"sirkkeli", 1},
+                                   {"dynamiitti", 1}, {"polkky", 1}, {"vipu", 1}, {"taustapala", 1}}, {{1, 1}, {3, 4}}},
 });
 // clang-format on
 
