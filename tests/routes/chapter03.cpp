@@ -11,9 +11,23 @@ void liftTheGate(Pilot& pilot) {
     fetchAndLeave(pilot);
 }
 
+/// The arm in the floor takes twenty seconds to swing up and over: flip the lever, stand clear, and go down once it
+/// has lifted.
+void swingTheArmUp(Pilot& pilot) {
+    const Object arm = nearest("polkky", {});
+    const double shut = arm->rotation();
+    const Condition lifting = [=] { return std::abs(arm->rotation() - shut) > 3; };
+    if (pilot.leads()) {
+        pilot.holdAgainst("vipu", lifting);
+    }
+    pilot.flyTo({430, 560});
+    pilot.waitUntil([=] { return std::abs(arm->rotation() - shut) > 60; });
+    fetchAndLeave(pilot);
+}
+
 // clang-format off
 const Routes kRoutes(3, {
-    {1, fetchAndLeave}, {2, fetchAndLeave}, {3, fetchAndLeave}, {4, liftTheGate},
+    {1, fetchAndLeave}, {2, fetchAndLeave}, {3, fetchAndLeave}, {4, liftTheGate}, {5, swingTheArmUp},
 });
 // clang-format on
 

@@ -13,4 +13,7 @@ void level2();
 void level3();
 void level4();
 
+// towers.cpp
+void level5();
+
 } // namespace ronkoland::chapter03

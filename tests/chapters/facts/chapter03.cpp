@@ -15,6 +15,8 @@ const ChapterFacts kFacts(3, {
     {4, 90, 70, 0.4, 0, 1, "m>M", {{"kartanpala", 1}, {"panda", 4}, {"kiinalyhty", 5}, {"kiinasilta", 2}, {"kivipaasi", 12},
                                    {"kala", 1}, {"vesi", 1}, {"bansku", 1}, {"ananas", 1}, {"soihtu", 1}, {"sirkkeli", 1},
                                    {"dynamiitti", 1}, {"polkky", 1}, {"vipu", 1}, {"taustapala", 1}}, {{1, 1}, {3, 4}}},
+    {5, 80, 60, 0.5, -90, 1, "m>M", {{"kartanpala", 1}, {"panda", 4}, {"paviljonki", 1}, {"polkky", 1}, {"vipu", 1}, {"vesi", 1},
+                                     {"sirkkeli", 1}, {"kongi", 1}, {"kiinalyhty", 2}, {"kivipaasi", 10}}, {{1, 1}, {3, 4}}},
 });
 // clang-format on
 

@@ -1,0 +1,50 @@
+#include "chapters/chapter03/levels.hpp"
+
+// Turned levels: each is laid out as an upright page, where what stands at (across, down) on the page is at
+// (down, 800 - across) in the level.
+
+namespace ronkoland::chapter03 {
+
+/// A floor of stone splits the tower garden in two. Flip the lever by the gong: the stone arm in the floor swings
+/// up and over, slowly, and opens the way to the map piece on its island, past the pandas' ledge and the slow saw.
+void level5() {
+    level.taustakuva = "kiina1";
+    setUp({.aika = 80, .aika2 = 60, .z = 0.5, .turned = true});
+
+    teeVesi(2, 1, 1180, 400, -90, 2.177);
+    teePaviljonki(3, 127, 670, -90, 2.3, 1, -1);
+    teeKongi(60, 585, -90, 2);
+
+    // The upper floor, with the start ledge on its post.
+    teeKivipaasi(9, 1, 352, 630, -90, 1.17, 1, true);
+    teeKivipaasi(8, 1, 484, 740, -90, 0.77, 1, true);
+    teeKivipaasi(9, 1, 612, 698, -90, 0.71, 1, true);
+    const Object floor = teeKivipaasi(9, 1, 612, 200, -90, 1.38, 1, true);
+    teeKivipaasi(5, 1, 575, 45, -90, 0.8, 1, true);
+    const Object arm = withType(BodyType::Static, teePolkky(2, 606, 400, -270, 1.5));
+    teeVipu(LeverAction::Turn, arm, 480, 722, -60, 1, -100, 0, 20000);
+    teeKiinaLyhty(666, 180, -90, 1.5, floor);
+    teeKiinaLyhty(666, 80, -90, 1.5, floor);
+
+    // The lower floor: two piers in the pool, a ledge and an island.
+    teeKivipaasi(8, 1, 860, 760, -90, 1.6, 1, true);
+    teeKivipaasi(8, 1, 860, 20, -90, 1.6, 1, true);
+    teeKivipaasi(9, 1, 860, 650, -90, 0.76, 1, true);
+    teeKivipaasi(5, 1, 1080, 400, -90, 1.6, 1, true);
+    teeKivipaasi(4, 1, 1200, 400, -90, 1.6, 1, true);
+    teeSirkkeli(900, 220, 2.766, -0.1);
+
+    objectives(Objective::Protect, [] {
+        teePanda(520, 45, -90, 1.6);
+        teePanda(560, 150, -90, 2.2);
+        teePanda(820, 710, -90, 1.8);
+        teePanda(820, 600, -90, 2);
+    });
+    objectives(Objective::Deliver, [] { teeKartanpala(1025, 400, -90, 0.6); });
+
+    placeHeroes({300, 520}, {250, 470});
+    teeMaali(300, 180);
+    setTarget(1, "m>M");
+}
+
+} // namespace ronkoland::chapter03
