@@ -15,5 +15,6 @@ void level4();
 
 // towers.cpp
 void level5();
+void level6();
 
 } // namespace ronkoland::chapter03

@@ -47,4 +47,32 @@ void level5() {
     setTarget(1, "m>M");
 }
 
+/// The map piece waits on the top balcony of a tall pavilion. Slip in under the roof, lift it out without brushing the
+/// eaves, and carry it past the spikes on the plinth to the goal on the lookout post.
+void level6() {
+    level.taustakuva = "kiina4";
+    level.kaannatausta = true;
+    setUp({.aika = 80, .aika2 = 50, .z = 0.6, .turned = true});
+
+    teeKivipaasi(9, 1, 1250, 380, -90, 2, 1, true);
+    teeKivipaasi(8, 1, 1046, 760, -90, 1, 1, true);
+    teeKivipaasi(5, 1, 836, 760, -90, 1, 1, true);
+    teeKivipaasi(5, 1, 1196, 500, -90, 1, 1, true);
+    teePaviljonki(13, 1037, 340, -90, 1.7, 1);
+    teePiikit(1205, 240, -90, 1.5, true);
+    // An unseen stop, so that the panda beyond the spikes can't roll onto them.
+    teeKivipaasi(4, 1, 1166, 152, -90, 1, 1, true)->setAlpha(0);
+
+    objectives(Objective::Protect, [] {
+        teePanda(905, 340, -90, 2.44);
+        teePanda(1140, 500, -90, 1.6);
+        teePanda(1160, 72, -90, 2);
+    });
+    objectives(Objective::Deliver, [] { teeKartanpala(650, 340, -90, 0.6); });
+
+    placeHeroes({1180, 690}, {1100, 690});
+    teeMaali(680, 670);
+    setTarget(1, "m>M");
+}
+
 } // namespace ronkoland::chapter03

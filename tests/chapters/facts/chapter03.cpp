@@ -17,6 +17,8 @@ const ChapterFacts kFacts(3, {
                                    {"dynamiitti", 1}, {"polkky", 1}, {"vipu", 1}, {"taustapala", 1}}, {{1, 1}, {3, 4}}},
     {5, 80, 60, 0.5, -90, 1, "m>M", {{"kartanpala", 1}, {"panda", 4}, {"paviljonki", 1}, {"polkky", 1}, {"vipu", 1}, {"vesi", 1},
                                      {"sirkkeli", 1}, {"kongi", 1}, {"kiinalyhty", 2}, {"kivipaasi", 10}}, {{1, 1}, {3, 4}}},
+    {6, 80, 50, 0.6, -90, 1, "m>M", {{"kartanpala", 1}, {"panda", 3}, {"piikit", 1}, {"paviljonki", 1},
+                                     {"paviljonkikerrokset", 2}, {"kivipaasi", 5}}, {{1, 1}, {3, 3}}},
 });
 // clang-format on
 
