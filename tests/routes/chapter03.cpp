@@ -25,9 +25,23 @@ void swingTheArmUp(Pilot& pilot) {
     fetchAndLeave(pilot);
 }
 
+/// The bridge floors the gorge until the stick on it is blown: press the detonator, and go down once it has gone.
+/// Whoever doesn't press it keeps out of the blast, high up on the far side.
+void blowTheBridge(Pilot& pilot) {
+    const Condition blown = [] { return all("dynamiitti").empty(); };
+    if (pilot.leads()) {
+        pilot.flyTo({60, 620}); // beside the post, out of the bridge's way
+        pilot.holdAgainst("rajaytinnappi", blown);
+    } else {
+        pilot.flyTo({100, 40});
+    }
+    pilot.waitUntil(blown);
+    fetchAndLeave(pilot);
+}
+
 // clang-format off
 const Routes kRoutes(3, {
-    {1, fetchAndLeave}, {2, fetchAndLeave}, {3, fetchAndLeave}, {4, liftTheGate}, {5, swingTheArmUp}, {6, fetchAndLeave},
+    {1, fetchAndLeave}, {2, fetchAndLeave}, {3, fetchAndLeave}, {4, liftTheGate}, {5, swingTheArmUp}, {6, fetchAndLeave}, {7, blowTheBridge},
 });
 // clang-format on
 

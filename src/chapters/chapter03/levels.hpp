@@ -16,5 +16,6 @@ void level4();
 // towers.cpp
 void level5();
 void level6();
+void level7();
 
 } // namespace ronkoland::chapter03

@@ -75,4 +75,44 @@ void level6() {
     setTarget(1, "m>M");
 }
 
+/// A stone bridge hangs from the crag and floors the whole gorge; the map piece lies far below it. Press the
+/// detonator on its high post to blow the stick on the bridge, and fly down through the gap to the block
+/// that the piece lies on.
+void level7() {
+    level.taustakuva = "kiina4";
+    setUp({.aika = 99, .aika2 = 80, .z = 0.6, .turned = true});
+
+    teeMaata(1, 1, 660, 740, -90, 1.2, 0);
+    const Object crag = teeMaata(4, 1, 640, 110, -96, 2, 0);
+    const Object bridge = teeKiinaSilta(600, 390, -89, 0.67, 1, true);
+    weld(crag, bridge, crag->position());
+    crag->toFront();
+
+    teeKivipaasi(9, 1, 1262, 400, -90, 2.3, 1, true);
+    teeKivipaasi(5, 1, 1190, 540, -90, 1, 1, true);
+    teeKivipaasi(4, 1, 1106, 70, -90, 2, 1, true);
+
+    // The detonator waits on a post high above the bridge, out of reach of the blast.
+    teeKivipaasi(8, 1, 385, 770, -90, 1.2, 1, true);
+    teeKivipaasi(9, 1, 160, 735, -90, 0.5, 1, true);
+    teeRajaytin(122, 735, -90, 0.8);
+    teeDynamiitti(560, 390, -90, 2.1);
+    teeLaatikko(545, 520, -90, 1);
+    teeLaatikko(485, 520, -90, 1);
+    teeLaatikko(545, 260, -90, 1);
+    for (const auto& [x, y] : {std::pair{1190, 470}, {1190, 410}, {1130, 440}, {1190, 350}, {1190, 290}}) {
+        teeLaatikko(x, y, -90, 1, false, true);
+    }
+
+    objectives(Objective::Protect, [] {
+        teePanda(1170, 740, -90, 1.5);
+        teePanda(1170, 650, -90, 1.5);
+    });
+    objectives(Objective::Deliver, [] { teeKartanpala(958, 80, -90, 0.8); });
+
+    placeHeroes({560, 700}, {540, 650});
+    teeMaali(260, 200);
+    setTarget(1, "m>M");
+}
+
 } // namespace ronkoland::chapter03

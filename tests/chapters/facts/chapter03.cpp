@@ -19,6 +19,8 @@ const ChapterFacts kFacts(3, {
                                      {"sirkkeli", 1}, {"kongi", 1}, {"kiinalyhty", 2}, {"kivipaasi", 10}}, {{1, 1}, {3, 4}}},
     {6, 80, 50, 0.6, -90, 1, "m>M", {{"kartanpala", 1}, {"panda", 3}, {"piikit", 1}, {"paviljonki", 1},
                                      {"paviljonkikerrokset", 2}, {"kivipaasi", 5}}, {{1, 1}, {3, 3}}},
+    {7, 99, 80, 0.6, -90, 1, "m>M", {{"kartanpala", 1}, {"panda", 2}, {"kiinasilta", 1}, {"maa", 2}, {"laatikko", 8},
+                                     {"dynamiitti", 1}, {"rajaytin", 1}, {"kivipaasi", 5}}, {{1, 1}, {3, 2}}},
 });
 // clang-format on
 
