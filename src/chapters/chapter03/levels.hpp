@@ -18,4 +18,7 @@ void level5();
 void level6();
 void level7();
 
+// works.cpp
+void level8();
+
 } // namespace ronkoland::chapter03

@@ -21,6 +21,9 @@ const ChapterFacts kFacts(3, {
                                      {"paviljonkikerrokset", 2}, {"kivipaasi", 5}}, {{1, 1}, {3, 3}}},
     {7, 99, 80, 0.6, -90, 1, "m>M", {{"kartanpala", 1}, {"panda", 2}, {"kiinasilta", 1}, {"maa", 2}, {"laatikko", 8},
                                      {"dynamiitti", 1}, {"rajaytin", 1}, {"kivipaasi", 5}}, {{1, 1}, {3, 2}}},
+    {8, 65, 50, 0.4, 0, 1, "m>M", {{"kartanpala", 1}, {"panda", 2}, {"taustapala", 1}, {"liukuhihna1", 1},
+                                   {"liukuhihnaratas2", 1}, {"sirkkeli", 1}, {"paviljonki", 1}, {"paviljonkikerrokset", 1},
+                                   {"maa", 2}, {"kivipaasi", 7}}, {{1, 1}, {3, 2}}},
 });
 // clang-format on
 
