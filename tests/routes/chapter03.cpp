@@ -39,9 +39,19 @@ void blowTheBridge(Pilot& pilot) {
     fetchAndLeave(pilot);
 }
 
+/// The long snake by the goal hangs beside a shelf of dynamite, which the detonator by the door blows.
+void blowTheSnake(Pilot& pilot) {
+    const Condition blown = [] { return all("dynamiitti").empty(); };
+    if (pilot.leads()) {
+        pilot.holdAgainst("rajaytinnappi", blown);
+    }
+    pilot.waitUntil(blown);
+    fetchAndLeave(pilot);
+}
+
 // clang-format off
 const Routes kRoutes(3, {
-    {1, fetchAndLeave}, {2, fetchAndLeave}, {3, fetchAndLeave}, {4, liftTheGate}, {5, swingTheArmUp}, {6, fetchAndLeave}, {7, blowTheBridge}, {8, fetchAndLeave},
+    {1, fetchAndLeave}, {2, fetchAndLeave}, {3, fetchAndLeave}, {4, liftTheGate}, {5, swingTheArmUp}, {6, fetchAndLeave}, {7, blowTheBridge}, {8, fetchAndLeave}, {9, blowTheSnake},
 });
 // clang-format on
 

@@ -20,5 +20,6 @@ void level7();
 
 // works.cpp
 void level8();
+void level9();
 
 } // namespace ronkoland::chapter03

@@ -38,4 +38,44 @@ void level8() {
     setTarget(1, "m>M");
 }
 
+/// A walled hall. A long snake hangs by the goal, over a shelf of dynamite: blow it from the detonator by the
+/// door, then lift the heavy map piece off the pandas' balance and carry it over the saw, clear of the torch.
+void level9() {
+    level.taustakuva = "kiina1";
+    setUp({.aika = 85, .aika2 = 65, .z = 0.5});
+    teeReunat(true, true, true, true);
+
+    teeVesi(1, 1, 640, 800, 0, 2.58);
+    teeMaata(1, 1, 210, 820, 0, 2.4, 0);
+    teeMaata(1, 1, 1070, 820, 0, 2.4, 1);
+    teePuu(1, 1, 50, 700, 0, 0.55, 1);
+    teeKivipaasi(8, 1, 425, 840, 0, 1, 1, true);
+    teeKivipaasi(8, 1, 855, 840, 0, 1, 1, true);
+    teeKiikku(2, 1, 15, 0, 265, 695, 0, 1, 1);
+    teeSirkkeli(640, 400, 3, 1);
+    teeKivipaasi(4, 1, 895, 700, 0, 0.8, 1, true);
+    teeSoihtu(2, 920, 665, 0, 1);
+
+    // The detonator by the door, and the dynamite on its shelf by the snake.
+    teeKivipaasi(9, 1, 70, 470, 0, 0.45, 1, true);
+    teeRajaytin(75, 440, 0, 0.8, true);
+    teeKivipaasi(9, 1, 1185, 150, 0, 0.6, 1, true);
+    teeDynamiitti(1125, 130, 0, 1.55);
+    teeDynamiitti(1185, 126, 0, 2);
+    teeDynamiitti(1245, 128, 0, 1.75);
+    teeKaarme(1, 14, 1010, 420, 0, 2, false);
+    teeKivipaasi(5, 1, 1190, 720, 0, 1, 1, true);
+    teeKivipaasi(3, 1, 1040, 728, 0, 0.8, 1, true);
+
+    objectives(Objective::Protect, [] {
+        teePanda(150, 645, 0, 1.971);
+        teePanda(1190, 640, 0, 2.177);
+    });
+    objectives(Objective::Deliver, [] { teeKartanpala(385, 655, 0, 1.3, true); });
+
+    placeHeroes({240, 560}, {330, 520});
+    teeMaali(1120, 530);
+    setTarget(1, "m>M");
+}
+
 } // namespace ronkoland::chapter03

@@ -24,6 +24,9 @@ const ChapterFacts kFacts(3, {
     {8, 65, 50, 0.4, 0, 1, "m>M", {{"kartanpala", 1}, {"panda", 2}, {"taustapala", 1}, {"liukuhihna1", 1},
                                    {"liukuhihnaratas2", 1}, {"sirkkeli", 1}, {"paviljonki", 1}, {"paviljonkikerrokset", 1},
                                    {"maa", 2}, {"kivipaasi", 7}}, {{1, 1}, {3, 2}}},
+    {9, 85, 65, 0.5, 0, 1, "m>M", {{"kartanpala", 1}, {"panda", 2}, {"reunus", 4}, {"kiikkulauta", 1}, {"vesi", 1},
+                                   {"kaarmepaa", 1}, {"kaarmekroppa", 15}, {"sirkkeli", 1}, {"soihtu", 1}, {"dynamiitti", 3},
+                                   {"rajaytin", 1}, {"puu", 1}, {"maa", 2}, {"kivipaasi", 7}}, {{1, 1}, {3, 2}}},
 });
 // clang-format on
 
