@@ -22,4 +22,7 @@ void level7();
 void level8();
 void level9();
 
+// halls.cpp
+void level10();
+
 } // namespace ronkoland::chapter03

@@ -27,6 +27,8 @@ const ChapterFacts kFacts(3, {
     {9, 85, 65, 0.5, 0, 1, "m>M", {{"kartanpala", 1}, {"panda", 2}, {"reunus", 4}, {"kiikkulauta", 1}, {"vesi", 1},
                                    {"kaarmepaa", 1}, {"kaarmekroppa", 15}, {"sirkkeli", 1}, {"soihtu", 1}, {"dynamiitti", 3},
                                    {"rajaytin", 1}, {"puu", 1}, {"maa", 2}, {"kivipaasi", 7}}, {{1, 1}, {3, 2}}},
+    {10, 99, 75, 0.4, 0, 1, "m>M", {{"kartanpala", 1}, {"panda", 5}, {"taustapala", 1}, {"piikit", 1}, {"kivipaasi", 9},
+                                    {"maa", 3}}, {{1, 1}, {3, 5}}},
 });
 // clang-format on
 

@@ -1,0 +1,43 @@
+#include "chapters/chapter03/levels.hpp"
+
+namespace ronkoland::chapter03 {
+
+/// The map piece lies on a slick shelf of rock above a long bed of spikes, behind two loose blocks. Lift it straight
+/// up: knock the blocks, or let it skid, and it is gone.
+void level10() {
+    level.kaannatausta = true;
+    setUp({.aika = 99, .aika2 = 75, .z = 0.4});
+
+    teeTaustaPala(2, -330, 40, 0, 3.2, false);
+    building.liukasmaa = true;
+    teeMaata(6, 1, 980, 330, 0, 5, 0);
+    teeMaata(1, 1, 360, 860, 0, 4.4, 0);
+    teeMaata(1, 1, 1020, 865, 0, 4.2, 1);
+    teePiikit(880, 740, 0, 3, true);
+
+    // The pandas' terrace.
+    teeKivipaasi(9, 2, 260, 735, 0, 1.4, 1, true);
+    teeKivipaasi(4, 2, 150, 660, 0, 1, 1, true);
+    teeKivipaasi(4, 2, 370, 660, 0, 1, 1, true);
+    teeKivipaasi(9, 2, 260, 605, 0, 1.2, 1, true);
+    teeKivipaasi(5, 2, 260, 560, 0, 0.9, 1, true);
+    teeKivipaasi(5, 2, 1230, 700, 0, 1.2, 1, true);
+    teeKivipaasi(3, 2, 1140, 720, 0, 1, -1, true);
+    teeKivipaasi(5, 2, 975, 203, 0, 1, 1, false);
+    teeKivipaasi(5, 2, 1025, 203, 0, 1, 1, false);
+
+    objectives(Objective::Protect, [] {
+        teePanda(150, 572, 0, 1.6);
+        teePanda(370, 572, 0, 1.6);
+        teePanda(200, 572, 0, 1.6);
+        teePanda(260, 505, 0, 2.2);
+        teePanda(1230, 640, 0, 1.6);
+    });
+    objectives(Objective::Deliver, [] { teeKartanpala(1080, 202, 0, 1); });
+
+    placeHeroes({480, 700}, {560, 690});
+    teeMaali(560, 220);
+    setTarget(1, "m>M");
+}
+
+} // namespace ronkoland::chapter03
