@@ -40,4 +40,45 @@ void level10() {
     setTarget(1, "m>M");
 }
 
+/// The store yard. The map piece rests on the biggest stick of dynamite in a pile of crates: lift it off gently, and
+/// keep it and the swinging lanterns away from the torch on the lantern post.
+void level12() {
+    setUp({.aika = 60, .aika2 = 45, .z = 0.5});
+
+    teeTaustaPala(2, 160, 60, -90, 2.6, false);
+    teeKivipaasi(9, 2, 319, 785, 0, 2.2, 1, true);
+    teeKivipaasi(9, 2, 957, 785, 0, 2.2, 1, true);
+
+    // The lantern post, with its torch.
+    teeKivipaasi(8, 2, 420, 590, 0, 1.2, 1, true);
+    const Object arm = teeKivipaasi(9, 2, 420, 405, 0, 1.1, 1, true);
+    for (const double x : {290, 370, 530}) {
+        teeKiinaLyhty(x, 465, 0, 1.3, arm);
+    }
+    teeSoihtu(2, 400, 690, 0, 1, false, -1);
+
+    // The pile.
+    for (const double x : {700, 750, 800, 850, 900}) {
+        teeLaatikko(x, 745, 0, 1, false, true);
+    }
+    teeLaatikko(715, 698, 0, 1);
+    teeLaatikko(885, 698, 0, 1);
+    teeDynamiitti(800, 692, 0, 2.381);
+    teeDynamiitti(600, 752, 0, 1.544);
+    teeDynamiitti(1000, 748, 0, 1.893);
+
+    teeKivipaasi(5, 2, 1180, 745, 0, 1, 1, true);
+    teeKivipaasi(3, 2, 1100, 752, 0, 0.8, -1, true);
+
+    objectives(Objective::Protect, [] {
+        teePanda(120, 725, 0, 2);
+        teePanda(1180, 680, 0, 1.4);
+    });
+    objectives(Objective::Deliver, [] { teeKartanpala(800, 645, 0, 1); });
+
+    placeHeroes({220, 700}, {300, 700});
+    teeMaali(1100, 260);
+    setTarget(1, "m>M");
+}
+
 } // namespace ronkoland::chapter03

@@ -24,5 +24,6 @@ void level9();
 
 // halls.cpp
 void level10();
+void level12();
 
 } // namespace ronkoland::chapter03

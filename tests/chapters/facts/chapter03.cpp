@@ -29,6 +29,8 @@ const ChapterFacts kFacts(3, {
                                    {"rajaytin", 1}, {"puu", 1}, {"maa", 2}, {"kivipaasi", 7}}, {{1, 1}, {3, 2}}},
     {10, 99, 75, 0.4, 0, 1, "m>M", {{"kartanpala", 1}, {"panda", 5}, {"taustapala", 1}, {"piikit", 1}, {"kivipaasi", 9},
                                     {"maa", 3}}, {{1, 1}, {3, 5}}},
+    {12, 60, 45, 0.5, 0, 1, "m>M", {{"kartanpala", 1}, {"panda", 2}, {"taustapala", 1}, {"soihtu", 1}, {"kiinalyhty", 3},
+                                    {"laatikko", 7}, {"dynamiitti", 3}, {"kivipaasi", 6}}, {{1, 1}, {3, 2}}},
 });
 // clang-format on
 
