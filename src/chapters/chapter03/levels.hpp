@@ -26,4 +26,7 @@ void level9();
 void level10();
 void level12();
 
+// challenges.cpp
+void level31();
+
 } // namespace ronkoland::chapter03

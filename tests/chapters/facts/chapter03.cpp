@@ -31,6 +31,8 @@ const ChapterFacts kFacts(3, {
                                     {"maa", 3}}, {{1, 1}, {3, 5}}},
     {12, 60, 45, 0.5, 0, 1, "m>M", {{"kartanpala", 1}, {"panda", 2}, {"taustapala", 1}, {"soihtu", 1}, {"kiinalyhty", 3},
                                     {"laatikko", 7}, {"dynamiitti", 3}, {"kivipaasi", 6}}, {{1, 1}, {3, 2}}},
+    {31, 80, 80, 0.4, 0, 7, "qCQ", {{"panda", 7}, {"pkaarme", 3}, {"kaarmekroppa", 24}, {"kiinasilta", 2}, {"paviljonki", 1},
+                                    {"kiinalyhty", 1}, {"puu", 4}, {"maa", 7}}, {{1, 7}}},
 });
 // clang-format on
 
