@@ -43,4 +43,49 @@ void level31() {
     setTarget(7, "qCQ");
 }
 
+/// A stone courtyard: four pandas on each side's terrace, a pit of spikes between them, and the goal under the
+/// lanterns in the middle. Whoever carries low over the pit pays for it.
+void level32() {
+    setUp({.aika = 90, .aika2 = 90, .z = 0.6});
+
+    teeMaata(1, 1, 180, 860, 0, 2.2, 0);
+    teeMaata(1, 1, 1100, 860, 0, 2.2, 1);
+    teeMaata(1, 2, 640, -30, 0, 2, 2);
+    const Object beam = teeKivipaasi(9, 2, 640, 70, 0, 1.4, 1, true);
+    for (const double x : {490, 590, 690, 790}) {
+        teeKiinaLyhty(x, 150, 0, 1.373, beam);
+    }
+    teeKivipaasi(9, 2, 640, 795, 0, 0.9, 1, true);
+    teeKivipaasi(5, 2, 640, 760, 0, 0.8, 1, true);
+    teePiikit(640, 722, 0, 1.5, true);
+    teeLaatikko(533, 752, 0, 0.8);
+
+    // The terraces, one the mirror of the other.
+    for (const int side : {1, -1}) {
+        const auto x = [side](double fromLeft) { return side == 1 ? fromLeft : 1280 - fromLeft; };
+        teeKivipaasi(4, 2, x(90), 708, 0, 1.2, 1, true);
+        teeKivipaasi(4, 2, x(330), 708, 0, 1.2, 1, true);
+        teeKivipaasi(9, 2, x(210), 620, 0, 0.8, 1, true);
+        teeKivipaasi(5, 2, x(210), 578, 0, 1, 1, true);
+        teeKivipaasi(5, 2, x(430), 750, 0, 1, 1, true);
+        teeKivipaasi(3, 2, x(25), 758, 0, 0.8, side, true);
+        teeLaatikko(x(480), 745, 0, 1);
+    }
+
+    objectives(Objective::Deliver, [] {
+        worth(2300, teePanda(130, 575, 0, 2.011));
+        worth(1800, teePanda(990, 580, 0, 1.63));
+        worth(1900, teePanda(1070, 520, 0, 1.757));
+        worth(1500, teePanda(850, 676, 0, 1.647));
+        worth(1500, teePanda(430, 675, 0, 1.68));
+        worth(2000, teePanda(1150, 575, 0, 2));
+        worth(1200, teePanda(210, 520, 0, 1.39));
+        worth(1800, teePanda(290, 580, 0, 1.97));
+    });
+
+    placeHeroes({210, 430}, {1070, 430});
+    teeMaali(640, 340);
+    setTarget(8, "qCQ");
+}
+
 } // namespace ronkoland::chapter03

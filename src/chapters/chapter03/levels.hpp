@@ -28,5 +28,6 @@ void level12();
 
 // challenges.cpp
 void level31();
+void level32();
 
 } // namespace ronkoland::chapter03

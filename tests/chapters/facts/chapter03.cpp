@@ -33,6 +33,8 @@ const ChapterFacts kFacts(3, {
                                     {"laatikko", 7}, {"dynamiitti", 3}, {"kivipaasi", 6}}, {{1, 1}, {3, 2}}},
     {31, 80, 80, 0.4, 0, 7, "qCQ", {{"panda", 7}, {"pkaarme", 3}, {"kaarmekroppa", 24}, {"kiinasilta", 2}, {"paviljonki", 1},
                                     {"kiinalyhty", 1}, {"puu", 4}, {"maa", 7}}, {{1, 7}}},
+    {32, 90, 90, 0.6, 0, 8, "qCQ", {{"panda", 8}, {"piikit", 1}, {"kiinalyhty", 4}, {"laatikko", 3}, {"kivipaasi", 15},
+                                    {"maa", 3}}, {{1, 8}}},
 });
 // clang-format on
 
