@@ -88,4 +88,49 @@ void level32() {
     setTarget(8, "qCQ");
 }
 
+/// A duel in the temple yard: a spear on the left shelf, an axe on the right, a moped saw for whoever dares, and a
+/// stick of dynamite under the bridge between them.
+void level41() {
+    level.taustakuva = "kiina1";
+    setUp({.aika = 90, .aika2 = 90, .z = 0.6});
+    teeReunat(false, false, false, true);
+
+    teeTaustaPala(2, 0, 120, 90, 3, false);
+    teeMaata(1, 1, 640, 990, 0, 5.6, 0);
+    // The rock over the far corner, where nobody can reach.
+    teeMaata(1, 2, 40, -40, 0, 2.6, 2);
+    teeKiinaSilta(640, 690, 0, 0.8, 1);
+    teeDynamiitti(640, 735, 0, 1.5);
+
+    // The lantern beam on its post, with the gong and a snake.
+    teeKivipaasi(8, 2, 640, 470, 0, 1.4, 1, true);
+    const Object beam = teeKivipaasi(9, 2, 640, 200, 0, 1.1, 1, true);
+    teeKiinaLyhty(790, 268, 0, 1.17, beam);
+    teeKiinaLyhty(710, 255, 0, 0.8, beam);
+    teeKiinaLyhty(745, 255, 0, 0.8, beam);
+    teeKongi(520, 225, 0, 1.5);
+    teeKaarme(2, 5, 680, 330, 0, 1, false);
+
+    // A shelf and a torch for each.
+    for (const int side : {1, -1}) {
+        const auto x = [side](double fromLeft) { return side == 1 ? fromLeft : 1280 - fromLeft; };
+        teeKivipaasi(4, 2, x(120), 740, 0, 1.2, 1, true);
+        teeKivipaasi(9, 2, x(170), 650, 0, 0.6, 1, true);
+        teeKivipaasi(5, 2, x(250), 770, 0, 1, 1, true);
+        teeKivipaasi(3, 2, x(330), 770, 0, 0.8, side, true);
+        teeSoihtu(2, x(85), 600, 0, 1, false, side);
+    }
+    teeKivipaasi(5, 2, 640, 185, 0, 0.6, 1, true);
+    teeKivipaasi(5, 2, 640, 155, 0, 0.4, 1, true);
+    teeKeihas(180, 625, 0, 0.5526);
+    teeKirves(1100, 610, 0, 1.4, -1);
+    teeMoposaha(1, 920, 730, 0, 0.8);
+    teeKaarme(1, 9, 560, 166, -90, 1, true);
+    teePuu(1, 1, 300, 650, 0, 0.6, -1);
+
+    placeHeroes({470, 600}, {810, 600});
+    teeMaali(-100, -100);
+    setTarget(0, "q+Q");
+}
+
 } // namespace ronkoland::chapter03

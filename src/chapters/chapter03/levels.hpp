@@ -29,5 +29,6 @@ void level12();
 // challenges.cpp
 void level31();
 void level32();
+void level41();
 
 } // namespace ronkoland::chapter03

@@ -35,6 +35,9 @@ const ChapterFacts kFacts(3, {
                                     {"kiinalyhty", 1}, {"puu", 4}, {"maa", 7}}, {{1, 7}}},
     {32, 90, 90, 0.6, 0, 8, "qCQ", {{"panda", 8}, {"piikit", 1}, {"kiinalyhty", 4}, {"laatikko", 3}, {"kivipaasi", 15},
                                     {"maa", 3}}, {{1, 8}}},
+    {41, 90, 90, 0.6, 0, 0, "q+Q", {{"taustapala", 1}, {"reunus", 1}, {"kongi", 1}, {"soihtu", 2}, {"keihas", 1}, {"dynamiitti", 1},
+                                    {"kirves", 1}, {"pkaarme", 1}, {"kaarmepaa", 1}, {"moposaha", 1}, {"kiinasilta", 1},
+                                    {"kiinalyhty", 3}, {"puu", 1}, {"kivipaasi", 12}, {"maa", 2}}, {}},
 });
 // clang-format on
 
