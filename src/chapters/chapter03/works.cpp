@@ -63,7 +63,7 @@ void level9() {
     teeDynamiitti(1125, 130, 0, 1.55);
     teeDynamiitti(1185, 126, 0, 2);
     teeDynamiitti(1245, 128, 0, 1.75);
-    teeKaarme(1, 14, 1010, 420, 0, 2, false);
+    teeKaarme(1, 14, 960, 420, 0, 2, false);
     teeKivipaasi(5, 1, 1190, 720, 0, 1, 1, true);
     teeKivipaasi(3, 1, 1040, 728, 0, 0.8, 1, true);
 
