@@ -51,7 +51,7 @@ void blowTheSnake(Pilot& pilot) {
 
 // clang-format off
 const Routes kRoutes(3, {
-    {1, fetchAndLeave}, {2, fetchAndLeave}, {3, fetchAndLeave}, {4, liftTheGate}, {5, swingTheArmUp}, {6, fetchAndLeave}, {7, blowTheBridge}, {8, fetchAndLeave}, {9, blowTheSnake}, {10, fetchAndLeave}, {12, fetchAndLeave}, {31, winnerFetchesOne}, {32, winnerFetchesOne}, {41, loserFliesInto("pkaarme")},
+    {1, fetchAndLeave}, {2, fetchAndLeave}, {3, fetchAndLeave}, {4, liftTheGate}, {5, swingTheArmUp}, {6, fetchAndLeave}, {7, blowTheBridge}, {8, fetchAndLeave}, {9, blowTheSnake}, {10, fetchAndLeave}, {12, fetchAndLeave}, {31, winnerFetchesOne}, {32, winnerFetchesOne}, {41, loserFliesInto("pkaarme")}, {42, loserFliesInto("piikit")},
 });
 // clang-format on
 

@@ -133,4 +133,39 @@ void level41() {
     setTarget(0, "q+Q");
 }
 
+/// A stone pit with a lid. Two clubs on two shelves, spikes on the floor, a saw turning in the middle, and a
+/// detonator hung from the ceiling over three small sticks: bump it while the other stands by them.
+void level42() {
+    setUp({.aika = 90, .aika2 = 90, .z = 0.6});
+    teeReunat(true, false, false, false);
+
+    teeTaustaPala(2, 5, 160, 90, 2.6, false)->scaleBy({1.8, 1});
+    teeKivipaasi(9, 2, 226, 780, 0, 1.3, 1, true);
+    teeKivipaasi(9, 2, 678, 780, 0, 1.3, 1, true);
+    teeKivipaasi(9, 2, 1130, 780, 0, 1.3, 1, true);
+    teeKivipaasi(5, 2, 640, 735, 0, 0.6, 1, true);
+    teePiikit(640, 700, 0, 1, true);
+    teeDynamiitti(515, 747, 0, 0.9);
+    teeDynamiitti(760, 747, 0, 0.9);
+    teeDynamiitti(588, 750, 0, 0.7);
+    teeRajaytin(640, 25, 180, 0.45, true);
+    teeSirkkeli(640, 380, 1.175, 0.04);
+
+    // A shelf, a club and a torch for each.
+    for (const int side : {1, -1}) {
+        const auto x = [side](double fromLeft) { return side == 1 ? fromLeft : 1280 - fromLeft; };
+        teeKivipaasi(8, 2, x(60), 620, 0, 0.7, 1, true);
+        teeKivipaasi(9, 2, x(170), 500, 0, 0.8, 1, true);
+        teeKivipaasi(5, 2, x(330), 740, 0, 1, 1, true);
+        teePiikit(x(420), 757, 0, 1, true);
+        teeSoihtu(2, x(85), 640, 0, 1, false, side);
+    }
+    teeNuija(170, 425, -90, 1.15);
+    teeNuija(1110, 430, 90, 1);
+
+    placeHeroes({290, 600}, {990, 600});
+    teeMaali(-100, -100);
+    setTarget(0, "q+Q");
+}
+
 } // namespace ronkoland::chapter03

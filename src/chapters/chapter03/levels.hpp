@@ -30,5 +30,6 @@ void level12();
 void level31();
 void level32();
 void level41();
+void level42();
 
 } // namespace ronkoland::chapter03

@@ -38,6 +38,8 @@ const ChapterFacts kFacts(3, {
     {41, 90, 90, 0.6, 0, 0, "q+Q", {{"taustapala", 1}, {"reunus", 1}, {"kongi", 1}, {"soihtu", 2}, {"keihas", 1}, {"dynamiitti", 1},
                                     {"kirves", 1}, {"pkaarme", 1}, {"kaarmepaa", 1}, {"moposaha", 1}, {"kiinasilta", 1},
                                     {"kiinalyhty", 3}, {"puu", 1}, {"kivipaasi", 12}, {"maa", 2}}, {}},
+    {42, 90, 90, 0.6, 0, 0, "q+Q", {{"taustapala", 1}, {"reunus", 1}, {"piikit", 3}, {"nuija", 2}, {"soihtu", 2},
+                                    {"dynamiitti", 3}, {"rajaytin", 1}, {"kivipaasi", 10}}, {}},
 });
 // clang-format on
 
