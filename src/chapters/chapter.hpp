@@ -18,8 +18,8 @@ struct Chapter {
 };
 
 extern const Chapter kChapter01;
-extern const Chapter kChapter04;
 extern const Chapter kChapter02;
 extern const Chapter kChapter03;
+extern const Chapter kChapter04;
 
 } // namespace ronkoland

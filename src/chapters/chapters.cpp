@@ -9,9 +9,9 @@ namespace {
 
 constexpr std::array kChapters{
     &kChapter01,
-    &kChapter04,
     &kChapter02,
     &kChapter03,
+    &kChapter04,
 };
 
 const Chapter* findChapter(int number) {
