@@ -130,8 +130,10 @@ const std::map<std::string_view, Template>& mainTable() {
         {"vesi",
          [](GameObject& o) {
              const Pool& pool = o.state<Pool>();
-             return fmt::format("teeVesi({}, {}, {}, {})", pool.vesipalikka, pool.vesityyppi, placeAndScale(o),
-                                number(pool.virtaus));
+             // A pool built without a flow is written without one.
+             const std::string start =
+                 fmt::format("teeVesi({}, {}, {}", pool.vesipalikka, pool.vesityyppi, placeAndScale(o));
+             return pool.virtaus ? fmt::format("{}, {})", start, number(*pool.virtaus)) : start + ")";
          }},
         {"maali", [](GameObject& o) { return fmt::format("teeMaali({}, {})", floored(o.x()), floored(o.y())); }},
         {"vipulaatikko",
@@ -183,7 +185,7 @@ std::optional<std::string> backgroundLine(GameObject& o) {
                            number(o.skaala), word(piece != nullptr && piece->tummaksi));
     }
     if (o.myName == "taustapuska") {
-        return fmt::format("teeTaustaPuska({}, {})", o.nro, placeAndScale(o));
+        return fmt::format("teeTaustaPuska({}, {}, {})", o.nro, place(o), number(roundedScale(o.skaala)));
     }
     return {};
 }

@@ -50,6 +50,9 @@ void buildSamples() {
     teeNorsuPatsas(2, 1200, 218, 0, 0.4, -1);
     teeVesi(1, 1, 200, 500, 0, 1, 0);
     teeVesi(2, 2, 300, 520, 0, 1, 0);
+    teeVesi(2, 1, 640, 741, 0, 1.29);
+    teeLyhty(0, 480, 420, 0, 1);
+    teeLyhty(1, 520, 420, 20, 0.8, 0.6);
     teeMaali(1000, 150);
     teeKiinaSilta(669, 603, 0, 1.5, 1);
     teePaviljonki(1, 900, 400, 0, 1, 1);

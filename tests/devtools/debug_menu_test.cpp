@@ -140,6 +140,12 @@ TEST_F(DebugMenu, UnlocksEveryLevelAndSaysSoOnlyWhenItWasSaved) {
     choose("Unlock Levels");
     EXPECT_TRUE(reads("Unlock Levels"));
     EXPECT_FALSE(reads("Levels Unlocked!"));
+    // Nor does a reset that could not be saved say that it was done.
+    choose("Reset Settings");
+    app->tap(kAlertOk);
+    run(300);
+    EXPECT_TRUE(reads("Reset Settings"));
+    EXPECT_FALSE(reads("Reset Settings OK"));
 }
 
 TEST_F(DebugMenu, ResetAsksFirstAndThenLeadsBackToTheTitle) {

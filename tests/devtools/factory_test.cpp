@@ -342,5 +342,23 @@ TEST_F(Factory, WritesAnEmptyLevelAsItsMarkersAndAFallbackForWhatHasNoLine) {
     EXPECT_EQ(store().readText("koodi"), "Koodi: teeLaatikko(500, 500, -1, 1.235); ");
 }
 
+// A bush keeps no kind, so its line says 0 for it.
+TEST_F(Factory, WritesAPoolWithTheArgumentsItWasBuiltWithAndABushWithItsScaleRounded) {
+    extras = [] {
+        teeTaustaPuska(2, 700.5, 300, 0, 0.12345);
+        teeVesi(2, 1, 640, 741, 0, 1.29);
+        teeVesi(1, 2, 300, 500, 0, 1, -2.5);
+    };
+    useEmptyLevel();
+    openEditor();
+    level.norsu.remove();
+    for (const Object part : objectsOf(layers.maailmaoliot, "karsamuut")) {
+        part.remove();
+    }
+    pukkaaKoodi();
+    EXPECT_EQ(store().readText("koodi"), "Koodi: teeTaustaPuska(0, 700, 300, 0, 0.123); "
+                                         "teeVesi(1, 2, 300, 500, 0, 1, -2.5); teeVesi(2, 1, 640, 741, 0, 1.29); ");
+}
+
 } // namespace
 } // namespace ronkoland

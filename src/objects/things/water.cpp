@@ -103,7 +103,7 @@ void hangUp(Object pool) {
 
 } // namespace
 
-Object teeVesi(int kind, int type, double x, double y, double rotation, double scale, double flow) {
+Object teeVesi(int kind, int type, double x, double y, double rotation, double scale, std::optional<double> flow) {
     const int shape = kind == kSwinging || kind == kInvisible ? kSquare : kind;
     if (shape != kNarrow && !hasKind("teeVesi", shape, kSquare, kWide)) {
         return {};
