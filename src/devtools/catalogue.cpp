@@ -13,6 +13,8 @@ namespace {
 
 constexpr double kTextSize = 40;
 constexpr Vec2 kPlace = kCentre;
+/// The height of a page's type and flip texts, just under the editor's menu bar.
+constexpr double kToggleRow = 215;
 
 /// What the pages with toggles have chosen.
 struct PageState {
@@ -64,16 +66,16 @@ void lisaaMaatValikkoon() {
     PageState& state = page();
     constexpr std::array<const char*, 3> kMaterials{"Tyyppi: MAA", "Tyyppi: KALLIO", "Tyyppi: LUMI"};
     constexpr std::array<const char*, 4> kFlips{"FLIP Ei", "FLIP Vaaka", "FLIP Pysty", "FLIP Vaaka+Pysty"};
-    addText(kMaterials[static_cast<std::size_t>(state.mtyyppi - 1)], {250, 150}, [] {
+    addText(kMaterials[static_cast<std::size_t>(state.mtyyppi - 1)], {250, kToggleRow}, [] {
         page().mtyyppi = page().mtyyppi % 3 + 1;
         lisaaMaatValikkoon();
     });
-    addText(kFlips[static_cast<std::size_t>(state.flip)], {1030, 150}, [] {
+    addText(kFlips[static_cast<std::size_t>(state.flip)], {1030, kToggleRow}, [] {
         page().flip = (page().flip + 1) % 4;
         lisaaMaatValikkoon();
     });
     for (int kind = 1; kind <= 6; ++kind) {
-        const Vec2 centre{320 + 320.0 * ((kind - 1) % 3), kind <= 3 ? 330.0 : 580.0};
+        const Vec2 centre{320 + 320.0 * ((kind - 1) % 3), kind <= 3 ? 350.0 : 590.0};
         const int material = state.mtyyppi;
         const NodeHandle made =
             thumbnail(fmt::format("kuvat/maata_{}_{}.png", kind, material), centre, 260, [kind, material] {
@@ -88,16 +90,16 @@ void lisaaPaadetValikkoon() {
     newPage();
     PageState& state = page();
     constexpr std::array<const char*, 3> kMaterials{"Tyyppi: KIVI", "Tyyppi: LUMINEN", "Tyyppi: ICE"};
-    addText(kMaterials[static_cast<std::size_t>(state.ptyyppi - 1)], {250, 150}, [] {
+    addText(kMaterials[static_cast<std::size_t>(state.ptyyppi - 1)], {250, kToggleRow}, [] {
         page().ptyyppi = page().ptyyppi % 3 + 1;
         lisaaPaadetValikkoon();
     });
-    addText(fmt::format("FLIP Vaaka ({})", state.flip), {1030, 150}, [] {
+    addText(fmt::format("FLIP Vaaka ({})", state.flip), {1030, kToggleRow}, [] {
         page().flip = -page().flip;
         lisaaPaadetValikkoon();
     });
     for (int kind = 1; kind <= 9; ++kind) {
-        const Vec2 centre = kind <= 5 ? Vec2{160 + 240.0 * (kind - 1), 330} : Vec2{280 + 240.0 * (kind - 6), 560};
+        const Vec2 centre = kind <= 5 ? Vec2{160 + 240.0 * (kind - 1), 350} : Vec2{280 + 240.0 * (kind - 6), 580};
         const int material = state.ptyyppi;
         thumbnail(fmt::format("kuvat/paasikivi_{}.png", kind), centre, 180, [kind, material] {
             placed(teeKivipaasi(kind, material, kPlace.x, kPlace.y, 0, 1, page().flip, true), true);
@@ -109,11 +111,11 @@ void lisaaPaadetValikkoon() {
 void lisaaPuutValikkoon() {
     newPage();
     PageState& state = page();
-    addText(fmt::format("Tyyppi: {}", state.ptyyppi), {250, 150}, [] {
+    addText(fmt::format("Tyyppi: {}", state.ptyyppi), {250, kToggleRow}, [] {
         page().ptyyppi = page().ptyyppi % 2 + 1;
         lisaaPuutValikkoon();
     });
-    addText("FLIP Vaaka", {1030, 150}, [] {
+    addText("FLIP Vaaka", {1030, kToggleRow}, [] {
         page().flip = -page().flip;
         lisaaPuutValikkoon();
     });
