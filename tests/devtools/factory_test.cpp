@@ -272,6 +272,73 @@ TEST_F(Factory, EveryCatalogueEntryCanBeAddedMovedTurnedScaledAndDeleted) {
     EXPECT_EQ(added, 45);
 }
 
+TEST_F(Factory, TheCataloguesTogglesChooseWhatIsPlacedAndOnlyItsOtherPagesStayOpen) {
+    useEmptyLevel();
+    openEditor();
+    showMenu();
+    const auto thumbnail = [](std::string_view file) {
+        for (const NodeHandle child : factory().tehdasAlaGroup->children()) {
+            const auto* image = std::get_if<Image>(&child->look());
+            if (image != nullptr && image->picture == file) {
+                return child;
+            }
+        }
+        return NodeHandle();
+    };
+    const auto newest = [](Name name) {
+        for (const NodeHandle layer : {layers.runkoGroup, layers.maailmaoliot, layers.elukatGroup}) {
+            if (const std::vector<Object> found = objectsOf(layer, name); !found.empty()) {
+                return found.front();
+            }
+        }
+        return Object();
+    };
+
+    tapText("Lisaa!");
+    tapText("MaaPalikat (maa, kallio, lumi...)");
+    tapText("FLIP Ei");
+    tapText("FLIP Vaaka");
+    tapText("Tyyppi: MAA");
+    ASSERT_TRUE(reads("FLIP Pysty") && reads("Tyyppi: KALLIO"));
+    const NodeHandle shape = thumbnail("kuvat/maata_4_2.png");
+    ASSERT_TRUE(shape);
+    EXPECT_TRUE(shape->scale().x > 0 && shape->scale().y < 0);
+    app->tap(shape->screenBounds().centre());
+    EXPECT_EQ(koodirivi(newest("maa")), "teeMaata(4, 2, 640, 400, 0, 2, 2)");
+    EXPECT_EQ(factory().tehdasAlaGroup->childCount(), 0);
+
+    tapText("Lisaa!");
+    tapText("KiviPaadet (...)");
+    tapText("FLIP Vaaka (1)");
+    for (const char* material : {"Tyyppi: KIVI", "Tyyppi: LUMINEN", "Tyyppi: ICE"}) {
+        tapText(material);
+    }
+    ASSERT_TRUE(reads("FLIP Vaaka (-1)") && reads("Tyyppi: KIVI"));
+    app->tap(thumbnail("kuvat/paasikivi_2.png")->screenBounds().centre());
+    EXPECT_EQ(koodirivi(newest("kivipaasi")), "teeKivipaasi(2, 1, 640, 400, 0, 1, -1, true)");
+
+    // Building the tree page logs where its pictures stand, and placing a tree logs nothing.
+    printtidebuggi();
+    tapText("Lisaa!");
+    tapText("Puut (...)");
+    EXPECT_TRUE(reads("1: Palikka: 200, 350") && reads("4: Palikka: 1100, 350"));
+    tapText("FLIP Vaaka");
+    app->tap(thumbnail("kuvat/puu_3_1.png")->screenBounds().centre());
+    EXPECT_EQ(koodirivi(newest("puu")), "teePuu(3, 1, 640, 400, 0, 1, -1)");
+
+    tapText("Lisaa!");
+    tapText("Esineet (banaanit, puut, kivet...)");
+    for (int times = 0; times < 3; ++times) {
+        app->tap(thumbnail("kuvat/laatikko.jpg")->screenBounds().centre());
+    }
+    EXPECT_TRUE(reads("9: Lisataan: laatikko") && reads("11: Lisataan: laatikko"));
+    const std::vector<Object> boxes = objectsOf(layers.maailmaoliot, "laatikko");
+    ASSERT_EQ(boxes.size(), 3);
+    for (const Object box : boxes) {
+        EXPECT_EQ(box->position(), kCentre);
+    }
+}
+
 TEST_F(Factory, DeletesAnyObjectOfARealLevelWhilePhysicsRuns) {
     int deleted = 0;
     for (const int levelNumber : kLevelNumbers) {
