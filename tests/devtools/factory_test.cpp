@@ -163,6 +163,28 @@ TEST_F(Factory, SelectsMovesTurnsAndScalesByTouchesAndDeletesTheSelection) {
     EXPECT_TRUE(rock && rock->alpha() == 1);
 }
 
+TEST_F(Factory, TheDrawModeAndPhysicsButtonsSwitchBackAndForth) {
+    useEmptyLevel();
+    openEditor();
+    showMenu();
+    tapText("Draw: normal");
+    EXPECT_TRUE(reads("Draw: Hybrid") && physics().drawMode == DrawMode::Hybrid);
+    EXPECT_EQ(devTools().piirtotapa, DrawMode::Hybrid);
+    tapText("Draw: Hybrid");
+    EXPECT_TRUE(reads("Draw: Normal") && physics().drawMode == DrawMode::Normal);
+
+    const Vec2 start = level.norsu->position();
+    tapText("Physics: OFF");
+    run(500);
+    EXPECT_TRUE(physics().isRunning() && reads("Physics: ON"));
+    tapText("Physics: ON");
+    EXPECT_TRUE(!physics().isRunning() && reads("Physics: OFF"));
+    const Vec2 fallen = level.norsu->position();
+    EXPECT_GT(fallen.y, start.y); // It stays where physics left it.
+    run(500);
+    EXPECT_EQ(level.norsu->position(), fallen);
+}
+
 TEST_F(Factory, StepsThroughTheLevelsAndPastTheDefinedOnesToTheNextChapter) {
     const std::vector<int> chapters = chapterNumbers();
     const int next = chapters.size() > 1 ? chapters[1] : chapters[0];
@@ -377,6 +399,7 @@ TEST_F(Factory, SaysAPictureWasTakenOnlyWhenItWasSaved) {
         }
         restart({.dataFolder = data.path(), .title = false});
         app->screen();
+        extras = [] { teePimeys(0, 0, 0, 0.9, 0, 1, 1); };
         useEmptyLevel();
         openEditor();
         printtidebuggi();
@@ -384,7 +407,9 @@ TEST_F(Factory, SaysAPictureWasTakenOnlyWhenItWasSaved) {
         tapText("PIC");
         EXPECT_EQ(textStarting("1: Kuva Otettu!") != NodeHandle(), !blocked);
         EXPECT_EQ(std::filesystem::exists(data.path() + "/photos/0001.png"), !blocked);
-        EXPECT_FALSE(reads("Lisaa!")); // The menu stays hidden.
+        EXPECT_FALSE(reads("Lisaa!")); // The menu stays hidden, and the darkness lifted.
+        run(500);
+        EXPECT_DOUBLE_EQ(level.pimeys->alpha(), 0.4);
     }
 }
 
