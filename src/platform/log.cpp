@@ -32,3 +32,12 @@ void fatal(std::string_view mistake) {
 }
 
 } // namespace platform
+
+#if defined(__SANITIZE_ADDRESS__)
+/// Read by the address sanitizer as the program starts. Its leak check would otherwise follow the thread-local
+/// blocks of the graphics driver's libraries, which it misreads on this system and dies in the attempt at exit.
+/// Leaving them out can only add leak reports, never hide one. An ASAN_OPTIONS setting still comes after these.
+extern "C" const char* __asan_default_options() { // NOLINT: the sanitizer looks for this name.
+    return "intercept_tls_get_addr=0";
+}
+#endif
