@@ -10,10 +10,8 @@ void level12() {
     level.taustakuva = "norsut2";
     setUp({.aika = 90, .aika2 = 60, .z = 0.7, .turned = true});
 
-    teeKivipaasi(8, 1, -25, 400, 0, 1.9, 1, true);
-    teeKivipaasi(8, 1, 1305, 400, 0, 1.9, 1, true);
-    teeKivipaasi(8, 1, 640, 825, 90, 3.1, 1, true);
-    teeKivipaasi(8, 1, 640, -25, 90, 3.1, 1, true);
+    hallWalls(1.9);
+    hallFloorAndRoof();
     teeKivipaasi(9, 1, 270, 640, 90, 0.55, 1, true);
     teeKivipaasi(9, 1, 260, 160, 90, 0.5, 1, true);
     teeKivipaasi(9, 1, 640, 170, 90, 0.6, 1, true);
@@ -51,8 +49,7 @@ void level13() {
     level.taustakuva = "norsut";
     setUp({.aika = 40, .aika2 = 40, .z = 0.6});
 
-    teeKivipaasi(8, 1, -25, 400, 0, 2.3, 1, true);
-    teeKivipaasi(8, 1, 1305, 400, 0, 2.3, 1, true);
+    hallWalls(2.3);
     teeKivipaasi(9, 1, 220, 800, 0, 1.3, 1, true);
     teeKivipaasi(9, 1, 640, 800, 0, 1.3, 1, true);
     teeKivipaasi(9, 1, 1060, 800, 0, 1.3, 1, true);
@@ -86,8 +83,7 @@ void level14() {
     level.kaannatausta = true;
     setUp({.aika = 60, .aika2 = 45, .z = 0.6});
 
-    teeKivipaasi(8, 1, -25, 400, 0, 2.3, 1, true);
-    teeKivipaasi(8, 1, 1305, 400, 0, 2.3, 1, true);
+    hallWalls(2.3);
     teeKivipaasi(9, 1, 220, 800, 0, 1.3, 1, true);
     teeKivipaasi(9, 1, 640, 800, 0, 1.3, 1, true);
     teeKivipaasi(9, 1, 1060, 800, 0, 1.3, 1, true);

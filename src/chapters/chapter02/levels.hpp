@@ -6,6 +6,11 @@
 
 namespace ronkoland::chapter02 {
 
+/// The walls of a temple hall: pillars just beyond the screen's sides.
+void hallWalls(double scale);
+/// The floor and the roof of a temple hall, just beyond the screen's bottom and top.
+void hallFloorAndRoof();
+
 // caves.cpp
 void level1();
 void level2();
@@ -25,6 +30,5 @@ void level11();
 void level12();
 void level13();
 void level14();
-void level15();
 
 } // namespace ronkoland::chapter02

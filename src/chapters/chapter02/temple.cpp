@@ -6,15 +6,16 @@
 #include "chapters/set_pieces/spider_web.hpp"
 
 namespace ronkoland::chapter02 {
-namespace {
 
-/// The walls of a temple hall: pillars just beyond the screen's sides.
 void hallWalls(double scale) {
     teeKivipaasi(8, 1, -25, 400, 0, scale, 1, true);
     teeKivipaasi(8, 1, 1305, 400, 0, scale, 1, true);
 }
 
-} // namespace
+void hallFloorAndRoof() {
+    teeKivipaasi(8, 1, 640, 825, 90, 3.1, 1, true);
+    teeKivipaasi(8, 1, 640, -25, 90, 3.1, 1, true);
+}
 
 /// The first hall of the temple. The parcel waits on a shelf by the door; the calf sits on a plinth in the middle,
 /// between two slow saws; and the statues on the floor shove whatever comes low.
@@ -148,10 +149,8 @@ void level9() {
     setUp({.aika = 60, .aika2 = 40, .z = 0.7, .turned = true});
 
     // The shaft, and the ledges for the heroes, the goal and the statues.
-    teeKivipaasi(8, 1, -25, 400, 0, 1.9, 1, true);
-    teeKivipaasi(8, 1, 1305, 400, 0, 1.9, 1, true);
-    teeKivipaasi(8, 1, 640, 825, 90, 3.1, 1, true);
-    teeKivipaasi(8, 1, 640, -25, 90, 3.1, 1, true);
+    hallWalls(1.9);
+    hallFloorAndRoof();
     teeKivipaasi(9, 1, 240, 610, 90, 0.5, 1, true);
     teeKivipaasi(9, 1, 240, 135, 90, 0.65, 1, true);
     teeKivipaasi(9, 1, 700, 730, 90, 0.37, 1, true);
@@ -184,10 +183,8 @@ void level10() {
     level.kaannatausta = true;
     setUp({.aika = 60, .aika2 = 40, .z = 0.7, .turned = true});
 
-    teeKivipaasi(8, 1, -25, 400, 0, 1.9, 1, true);
-    teeKivipaasi(8, 1, 1305, 400, 0, 1.9, 1, true);
-    teeKivipaasi(8, 1, 640, 825, 90, 3.1, 1, true);
-    teeKivipaasi(8, 1, 640, -25, 90, 3.1, 1, true);
+    hallWalls(1.9);
+    hallFloorAndRoof();
     teeKivipaasi(9, 1, 310, 570, 90, 0.6, 1, true);
     teeKivipaasi(9, 1, 300, 170, 90, 0.5, 1, true);
     teeKivipaasi(9, 1, 720, 400, 90, 0.5, 1, true);
