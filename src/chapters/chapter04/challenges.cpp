@@ -48,10 +48,6 @@ void level31() {
     setTarget(9, "qaQ");
 }
 
-} // namespace ronkoland::chapter04
-
-namespace ronkoland::chapter04 {
-
 /// For points on the mountain shrine: a torch burns on each cliff wall, and the six ninjas sit on the rocks and
 /// ledges between. The one worth most crouches under the shrine's wing, right in the middle.
 void level32() {
@@ -95,10 +91,6 @@ void level32() {
     setTarget(6, "qaQ");
 }
 
-} // namespace ronkoland::chapter04
-
-namespace ronkoland::chapter04 {
-
 /// A death match in the spiders' hall: a saw turns in the pit between the two floors and another hangs from the
 /// ceiling, torches burn on both walls, and spiders wait in three of the corners. The goal is shut away above the
 /// ceiling.
@@ -136,10 +128,6 @@ void level41() {
     teeMaali(100, -100);
     setTarget(0, "q+Q");
 }
-
-} // namespace ronkoland::chapter04
-
-namespace ronkoland::chapter04 {
 
 /// A death match in the mill: two belts run in from the walls, one above the other, each into a slow saw at its
 /// inner end. An axe waits on each player's shelf; knock the other onto a belt and let it do the rest.

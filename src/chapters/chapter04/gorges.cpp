@@ -31,10 +31,6 @@ void level4() {
     setTarget(5, "aaaaa");
 }
 
-} // namespace ronkoland::chapter04
-
-namespace ronkoland::chapter04 {
-
 /// A watchtower seen upright, with a shaft down its middle and a torch burning on each wall of the shaft. The
 /// ninjas crouch on the floors above: pull each over a flame, and it falls burning to the crates at the bottom.
 void level5() {
@@ -73,10 +69,6 @@ void level5() {
     teeMaali(150, 150);
     setTarget(5, "aaaaa");
 }
-
-} // namespace ronkoland::chapter04
-
-namespace ronkoland::chapter04 {
 
 /// A cliff face seen upright: the calf has wandered down between two sticks of dynamite, the countdown is running,
 /// and ninjas keep the shrines right above. Lift the calf to the high shelf in time, and the blast does the rest.

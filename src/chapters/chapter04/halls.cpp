@@ -42,10 +42,6 @@ void level9() {
     setTarget(3, "aaa");
 }
 
-} // namespace ronkoland::chapter04
-
-namespace ronkoland::chapter04 {
-
 /// Under the temple, seen upright: a deep pool fills the bottom of the cellar, and four crocodiles lurk in it. The
 /// calves wait in the high corners; drop each ninja into the water, where it bobs straight up to the jaws.
 void level10() {
@@ -97,10 +93,6 @@ void level10() {
     teePimeys(4, -260, 0, 0.6, 0, 8, 6.8);
     setTarget(3, "aaa");
 }
-
-} // namespace ronkoland::chapter04
-
-namespace ronkoland::chapter04 {
 
 /// A stick of dynamite lies beside the calf, and the countdown is running. Carry it over to the ninjas' dais before
 /// it goes off, and the one blast ends them all.

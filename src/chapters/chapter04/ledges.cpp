@@ -35,10 +35,6 @@ void level1() {
     setTarget(2, "aa");
 }
 
-} // namespace ronkoland::chapter04
-
-namespace ronkoland::chapter04 {
-
 /// The temple hall has a saw sunk in its floor. Ninjas wait on the ledges and the flagstones; carry each into the
 /// teeth before it slips out of the trunk.
 void level2() {
@@ -74,10 +70,6 @@ void level2() {
     teeMaali(640, 230, 1.2);
     setTarget(4, "aaaa");
 }
-
-} // namespace ronkoland::chapter04
-
-namespace ronkoland::chapter04 {
 
 /// Three stone stacks rise out of the void, a ninja crouched on each. Tug them off their perches, or tip a loose
 /// block onto them; the bananas on the caps are bait.

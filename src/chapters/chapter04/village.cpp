@@ -41,10 +41,6 @@ void level7() {
     setTarget(3, "aaa");
 }
 
-} // namespace ronkoland::chapter04
-
-namespace ronkoland::chapter04 {
-
 /// The lantern terrace: a saw is set in the flagstones at the near end of a little bridge, and two torches burn on a
 /// pillar at the far end. Every ninja sits within a short swing of one or the other; the fruit lies in between.
 void level8() {
