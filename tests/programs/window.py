@@ -32,6 +32,9 @@ class GameWindow:
     sound = {"ALSOFT_DRIVERS": "null"}
     #: Whether the first screen has anything on it but black.
     starts_drawn = True
+    #: The game's program, and the folder that it is started in.
+    program = BUILD / "ronkoland"
+    folder = None
 
     def __init__(self, saved: str = ""):
         """`saved` is what the saved-data file holds at the start, if there is to be one."""
@@ -52,7 +55,7 @@ class GameWindow:
         self._environment = {key: value for key, value in os.environ.items() if key != "WAYLAND_DISPLAY"}
         self._environment |= {"DISPLAY": self._display, **self.sound}
         with open(self._log, "w") as log, open(self._errors, "w") as errors:
-            self._game = subprocess.Popen([BUILD / "ronkoland", *self.options, "--data-dir", self.data],
+            self._game = subprocess.Popen([self.program, *self.options, "--data-dir", self.data], cwd=self.folder,
                                           env=self._environment, stdout=log, stderr=errors)
         try:
             if self.starts_drawn:
