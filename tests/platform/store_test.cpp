@@ -1,7 +1,12 @@
+#include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <random>
+#include <thread>
 
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/files.hpp"
 #include "platform/platform_test.hpp"
@@ -109,6 +114,39 @@ TEST_F(StoreTest, ASaveKilledMidwayKeepsTheOldFileAndTheNextOneWorks) {
     EXPECT_EQ(file(), "score=5~");
     EXPECT_TRUE(opened().save());
     EXPECT_EQ(file(), "detail=1~name=-~score=5~sound=true~");
+}
+
+TEST_F(StoreTest, KillsAtAnyMomentOfSavingLeaveTheOldFileOrTheNewOneWhole) {
+    // Each run saves long files in turn until it is killed; the file must then be one of them, entire.
+    const auto saved = [](char letter) {
+        return "detail=1~name=" + std::string(200'000, letter) + "~score=0~sound=true~";
+    };
+    setFile(saved('a'));
+    std::mt19937 chance(7);
+    int caughtWriting = 0;
+    for (int round = 0; round < 200; ++round) {
+        const pid_t saver = fork();
+        ASSERT_GE(saver, 0);
+        if (saver == 0) {
+            Store store = opened();
+            for (char letter = 'b';; letter = letter == 'z' ? 'a' : static_cast<char>(letter + 1)) {
+                store.write("name", std::string(200'000, letter));
+                store.save();
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution(500, 20'000)(chance)));
+        kill(saver, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(waitpid(saver, &status, 0), saver);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        caughtWriting += std::filesystem::exists(path + ".new") ? 1 : 0;
+
+        const std::string content = file();
+        ASSERT_EQ(content.size(), saved('a').size()) << round;
+        ASSERT_EQ(content, saved(content[14])) << round;
+    }
+    EXPECT_GT(caughtWriting, 50) << "most kills should land inside a save";
+    EXPECT_TRUE(opened().save());
 }
 
 } // namespace
