@@ -2,6 +2,7 @@
 
 #include "core/texts.hpp"
 #include "harness/screens.hpp"
+#include "harness/soak.hpp"
 #include "harness/trials.hpp"
 #include "shot.hpp"
 
@@ -89,6 +90,20 @@ bool match(TrialOptions options) {
     return passed;
 }
 
+/// Odd seeds start from an empty data folder, even ones with every level open.
+bool soakEach(std::uint64_t firstSeed, std::uint64_t seeds, double minutes, bool narrate) {
+    bool passed = true;
+    for (std::uint64_t seed = firstSeed; seed < firstSeed + seeds; ++seed) {
+        HeadlessGame app({.seed = seed, .title = true});
+        const SoakReport report = soak(app, minutes, seed % 2 == 0, narrate);
+        const bool whole = report.passed && assets().faults().empty();
+        fmt::print("seed {}: {} {}\n", seed, whole ? "passed," : "failed", report.text);
+        std::fflush(stdout);
+        passed &= whole;
+    }
+    return passed;
+}
+
 CLI::App* addTrial(CLI::App& app, const char* name, const char* help, TrialOptions& options) {
     CLI::App* command = app.add_subcommand(name, help);
     command->add_option("LEVELS", options.levels, "A level (3-7), a chapter (3) or all")->required();
@@ -157,6 +172,15 @@ int run(int argc, char** argv) {
     command = addTrial(app, "match", "Play the challenge levels, once with each player as the winner", trial);
     addWatching(command, trial.flight);
     command->callback([&] { passed = match(trial); });
+
+    double soakMinutes = 10;
+    command =
+        app.add_subcommand("soak", "Wander through the whole game, touching anything, and keep finding the way home");
+    command->add_option("--minutes", soakMinutes, "Of game time, for each seed")->check(CLI::PositiveNumber);
+    command->add_option("--seed", trial.seed, "The first seed");
+    command->add_option("--seeds", trial.seedCount, "How many seeds to try");
+    command->add_flag("--narrate", trial.flight.narrate, "Print each new screen that it comes to");
+    command->callback([&] { passed = soakEach(trial.seed, trial.seedCount, soakMinutes, trial.flight.narrate); });
 
     CLI11_PARSE(app, argc, argv);
     return passed ? EXIT_SUCCESS : EXIT_FAILURE;
