@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 
+#include "bench.hpp"
 #include "core/texts.hpp"
 #include "harness/screens.hpp"
 #include "harness/soak.hpp"
@@ -181,6 +182,12 @@ int run(int argc, char** argv) {
     command->add_option("--seeds", trial.seedCount, "How many seeds to try");
     command->add_flag("--narrate", trial.flight.narrate, "Print each new screen that it comes to");
     command->callback([&] { passed = soakEach(trial.seed, trial.seedCount, soakMinutes, trial.flight.narrate); });
+
+    std::string benchLevels = "all";
+    command =
+        app.add_subcommand("bench", "Measure the update work, the frames, the world builds, the start and the memory");
+    command->add_option("LEVELS", benchLevels, "A level (3-7), a chapter (3) or all");
+    command->callback([&] { passed = bench(benchLevels); });
 
     CLI11_PARSE(app, argc, argv);
     return passed ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -40,7 +40,15 @@ public:
     explicit HeadlessGame(const HeadlessOptions& options = {});
     ~HeadlessGame();
 
-    void step() { _engine.step(); }
+    void step() {
+        if (beforeEachStep) {
+            beforeEachStep();
+        }
+        _engine.step();
+        if (afterEachStep) {
+            afterEachStep();
+        }
+    }
     /// Lets so much game time pass.
     void run(double ms);
     /// Runs until the condition holds. False if it still doesn't after `mostMs`.
@@ -57,6 +65,10 @@ public:
     bool savePicture(const std::string& path) { return screen().savePng(path); }
 
     const std::string& dataFolder() const { return _dataFolder; }
+
+    /// Around every step, such as for timing frames and drawing them.
+    std::function<void()> beforeEachStep;
+    std::function<void()> afterEachStep;
     std::uint64_t seed() const { return _seed; }
 
 private:
