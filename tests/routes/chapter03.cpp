@@ -49,9 +49,21 @@ void blowTheSnake(Pilot& pilot) {
     fetchAndLeave(pilot);
 }
 
+/// The vault's door has no lock, but it is heavy: take it by the handle and tip it over, then stand clear as it falls.
+void tipTheDoorOver(Pilot& pilot) {
+    const Object door = nearest("luukku", {});
+    const double shut = door->rotation();
+    if (pilot.leads()) {
+        pilot.openHatch("luukkukahva", 30);
+    }
+    pilot.flyTo({900, pilot.leads() ? 300.0 : 200.0});
+    pilot.waitUntil([=] { return door->rotation() - shut > 60; });
+    fetchAndLeave(pilot);
+}
+
 // clang-format off
 const Routes kRoutes(3, {
-    {1, fetchAndLeave}, {2, fetchAndLeave}, {3, fetchAndLeave}, {4, liftTheGate}, {5, swingTheArmUp}, {6, fetchAndLeave}, {7, blowTheBridge}, {8, fetchAndLeave}, {9, blowTheSnake}, {10, fetchAndLeave}, {12, fetchAndLeave}, {31, winnerFetchesOne}, {32, winnerFetchesOne}, {41, loserFliesInto("pkaarme")}, {42, loserFliesInto("piikit")},
+    {1, fetchAndLeave}, {2, fetchAndLeave}, {3, fetchAndLeave}, {4, liftTheGate}, {5, swingTheArmUp}, {6, fetchAndLeave}, {7, blowTheBridge}, {8, fetchAndLeave}, {9, blowTheSnake}, {10, fetchAndLeave}, {12, fetchAndLeave}, {13, tipTheDoorOver}, {31, winnerFetchesOne}, {32, winnerFetchesOne}, {41, loserFliesInto("pkaarme")}, {42, loserFliesInto("piikit")},
 });
 // clang-format on
 

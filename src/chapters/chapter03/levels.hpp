@@ -26,6 +26,9 @@ void level9();
 void level10();
 void level12();
 
+// vaults.cpp
+void level13();
+
 // challenges.cpp
 void level31();
 void level32();

@@ -15,6 +15,21 @@ bool contains(const std::vector<Object>& objects, Object object) {
     return std::find(objects.begin(), objects.end(), object) != objects.end();
 }
 
+/// Whether any of them is joined to a body that doesn't move.
+bool isJoinedToWorld(const std::vector<Object>& objects) {
+    for (const Joint joint : physics().joints()) {
+        const NodeHandle first = joint->first();
+        const NodeHandle second = joint->second();
+        const bool firstIn = contains(objects, first.as<GameObject>());
+        const bool secondIn = contains(objects, second.as<GameObject>());
+        const NodeHandle other = firstIn ? second : first;
+        if (firstIn != secondIn && other && other->body().type() != BodyType::Dynamic) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 std::vector<Object> assemblyOf(Object object) {
@@ -57,14 +72,18 @@ FlightBody::FlightBody(Object theHero) : hero(theHero), load(heldObject(theHero-
     const Vec2 gravity = physics().gravity();
     down = gravity.length() > 0 ? gravity / gravity.length() : Vec2{0, 1};
 
+    isAnchored = load && isJoinedToWorld(members);
     std::vector<Object> carried;
     double carriedMass = 0;
     for (const Object member : members) {
         const Body& body = member->body();
-        mass += body.mass();
-        centre += body.centreOfMass() * body.mass();
-        velocity += body.velocity() * body.mass();
-        fall += gravity * (physics().scale() * body.gravityScale() * body.mass());
+        // A load hinged to the world doesn't swing or fall with the hero: it only holds it back.
+        if (!isAnchored || member == hero || member->isanta == hero) {
+            mass += body.mass();
+            centre += body.centreOfMass() * body.mass();
+            velocity += body.velocity() * body.mass();
+            fall += gravity * (physics().scale() * body.gravityScale() * body.mass());
+        }
         if (load && member != hero && member->isanta != hero && (member == load || !body.isSensor())) {
             carried.push_back(member);
             carriedMass += body.mass();

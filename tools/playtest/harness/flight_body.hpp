@@ -36,6 +36,8 @@ struct FlightBody {
     Vec2 down; ///< The way that the world's gravity points.
     Vec2 loadCentre;
     double loadRadius = 0;
+    /// Something that it holds is hinged to the world, as a hatch is: it gives way less than a free load.
+    bool isAnchored = false;
 };
 
 } // namespace ronkoland

@@ -17,6 +17,7 @@ constexpr double kImpulseGain = 0.6;
 constexpr double kResponse = 3.2;     // The share of a velocity error that is made up per second.
 constexpr double kLearningRate = 0.2; // The share of a surprise that is taken to heart per decision.
 constexpr double kMostTrim = 1.5;     // In g.
+constexpr double kMostAnchoredTrim = 4;
 constexpr double kSwingDamping = 0.2; // The share of the body's own swing that is taken out per decision.
 constexpr double kMostSideways = 0.9; // In g.
 constexpr double kMostUp = 1.2;
@@ -64,7 +65,8 @@ void Hand::steer(const FlightBody& flyer, Vec2 velocity) {
     const double g = 9.8 * physics().scale();
     // Whatever made the last push come out differently than expected is likely to do so again.
     if (_expected && _expectedMass == flyer.mass) {
-        const Vec2 surprise = limited((flyer.velocity - *_expected) / kDecisionTime, kMostTrim * g);
+        const Vec2 surprise = limited((flyer.velocity - *_expected) / kDecisionTime,
+                                      (flyer.isAnchored ? kMostAnchoredTrim : kMostTrim) * g);
         _trim += (-surprise - _trim) * kLearningRate;
     }
 

@@ -97,6 +97,9 @@ public:
     void fetchAll(const Target& target = objective(), const Points& via = {});
     void eat(const Target& target, Vec2 side = {});
     void eatAll(const Target& target = objective(Objective::Destroy));
+    /// Takes a hatch by its handle and swings the board round its hinge, the way that it opens, until it has
+    /// turned this far; then lets go.
+    void openHatch(const Target& handle = "luukkukahva", double degrees = 110);
 
     // ---- With the whole weight
     /// Flies to `from`, then shoves straight on to `to`.

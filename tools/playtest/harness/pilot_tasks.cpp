@@ -8,6 +8,8 @@ namespace {
 constexpr double kPatience = 2500; // ms of pressing on a target before backing off for another try.
 constexpr int kMostClaimsWithoutFlying = 100;
 
+Vec2 towards(Vec2 offset, double speed) { return offset.length() > 0 ? offset * (speed / offset.length()) : Vec2{}; }
+
 bool isCargo(Object object) { return object && object->maali == Objective::Deliver && !object->norsu; }
 
 Vec2 middleOf(Object object) {
@@ -231,6 +233,32 @@ void Pilot::eatAll(const Target& target) {
     while (find(target)) {
         eat(target);
     }
+}
+
+void Pilot::openHatch(const Target& handle, double degrees) {
+    const Object grip = find(handle);
+    if (!grip) {
+        return;
+    }
+    const std::vector<Object> parts = assemblyOf(grip);
+    const auto board = std::find_if(parts.begin(), parts.end(), [](Object part) { return part->myName == "luukku"; });
+    if (board == parts.end()) {
+        return;
+    }
+    // A hatch turns away from the side that it reaches to, round the hinge where it was built.
+    const Vec2 hinge = (*board)->position();
+    const double sense = (*board)->flip == 1 ? -1 : 1;
+    const double shut = (*board)->rotation();
+    const auto isOpen = [&] { return std::abs((*board)->rotation() - shut) >= degrees; };
+    while (!isOpen()) {
+        grab(grip);
+        begin(fmt::format("opening the hatch at {:.0f}, {:.0f}", hinge.x, hinge.y));
+        while (!isOpen() && held() == grip) {
+            const Vec2 arm = middleOf(grip) - hinge;
+            steer(towards(hinge + arm.rotated(sense * 30) - middleOf(grip), 0.5 * cruiseSpeed()));
+        }
+    }
+    release();
 }
 
 void Pilot::holdAgainst(const Target& target, const Condition& done, Vec2 side) {
