@@ -61,9 +61,24 @@ void tipTheDoorOver(Pilot& pilot) {
     fetchAndLeave(pilot);
 }
 
+/// The vault door falls open once the dynamite beside it has cut its lock loose. Whoever doesn't press the detonator
+/// waits at the far end of the hall, out of the blast.
+void blowTheLock(Pilot& pilot) {
+    const Object door = nearest("luukku", {});
+    const double shut = door->rotation();
+    const Condition blown = [] { return all("dynamiitti").empty(); };
+    if (pilot.leads()) {
+        pilot.holdAgainst("rajaytinnappi", blown);
+    } else {
+        pilot.flyTo({250, 480});
+    }
+    pilot.waitUntil([=] { return std::abs(door->rotation() - shut) > 60; });
+    fetchAndLeave(pilot);
+}
+
 // clang-format off
 const Routes kRoutes(3, {
-    {1, fetchAndLeave}, {2, fetchAndLeave}, {3, fetchAndLeave}, {4, liftTheGate}, {5, swingTheArmUp}, {6, fetchAndLeave}, {7, blowTheBridge}, {8, fetchAndLeave}, {9, blowTheSnake}, {10, fetchAndLeave}, {12, fetchAndLeave}, {13, tipTheDoorOver}, {31, winnerFetchesOne}, {32, winnerFetchesOne}, {41, loserFliesInto("pkaarme")}, {42, loserFliesInto("piikit")},
+    {1, fetchAndLeave}, {2, fetchAndLeave}, {3, fetchAndLeave}, {4, liftTheGate}, {5, swingTheArmUp}, {6, fetchAndLeave}, {7, blowTheBridge}, {8, fetchAndLeave}, {9, blowTheSnake}, {10, fetchAndLeave}, {11, blowTheLock}, {12, fetchAndLeave}, {13, tipTheDoorOver}, {31, winnerFetchesOne}, {32, winnerFetchesOne}, {41, loserFliesInto("pkaarme")}, {42, loserFliesInto("piikit")},
 });
 // clang-format on
 

@@ -27,6 +27,7 @@ void level10();
 void level12();
 
 // vaults.cpp
+void level11();
 void level13();
 
 // challenges.cpp

@@ -2,6 +2,53 @@
 
 namespace ronkoland::chapter03 {
 
+/// The vault door at the end of the hall is locked, and the dynamite that will open it is stacked beside it. Press the
+/// little detonator at the other end, well out of the blast, and mind the stones that it shakes off the roof.
+void level11() {
+    level.kaannatausta = true;
+    setUp({.aika = 90, .aika2 = 60, .z = 0.6});
+
+    teeTaustaPala(2, 380, -250, 0, 2.4, false);
+    teeLuukku(1, 935, 530, -112, 0.8, 1, false, true, 90, false, false, false, -62, -95);
+    teeAnkkuri();
+
+    teeKivipaasi(9, 2, 330, 785, 0, 2.2, 1, true);
+    teeKivipaasi(9, 2, 1000, 790, 0, 2, 1, true);
+
+    // The hall's roof on its pillar by the wall, with a row of stones along its top and the lanterns under it.
+    teeKivipaasi(8, 2, 250, 330, 90, 3, 1, true);
+    teeKivipaasi(8, 2, 20, 570, 0, 1.1, 1, true);
+    for (int i = 0; i < 15; ++i) {
+        teeKivipaasi(i % 2 == 0 ? 5 : 4, 2, -110 + 60 * i, i % 2 == 0 ? 253 : 222, 0, 1.05, 1, false);
+    }
+    teeKiinaLyhty(260, 441, 0, 1.7, level.ankkuri);
+    teeKiinaLyhty(520, 441, 0, 1.7, level.ankkuri);
+    teeSuupala(1, 310, 128, 0, 0.9);
+    teeSuupala(4, 490, 175, 0, 0.9);
+    teeSuupala(1, 1000, 355, 0, 0.9);
+    teeSuupala(4, 600, 700, 0, 0.9);
+
+    // The vault on its two piers.
+    teeKivipaasi(9, 2, 1120, 560, 0, 1.15, 1, true);
+    teeKivipaasi(4, 2, 960, 670, 0, 1.4, 1, true);
+    teeKivipaasi(4, 2, 1200, 670, 0, 1.4, 1, true);
+    teeKivipaasi(9, 2, 1100, 395, 0, 1.2, 1, true);
+    teeKivipaasi(4, 2, 1255, 478, 0, 1.05, 1, true);
+    teeDynamiitti(865, 752, 0, 1.218, 400);
+    teeDynamiitti(865, 718, 0, 1.2, 400);
+    teeDynamiitti(865, 686, 0, 1.1, 400);
+
+    // The detonator on its block at the far end.
+    teeKivipaasi(5, 2, 100, 735, 0, 1, 1, true);
+    teeRajaytin(100, 690, 0, 0.5);
+
+    objectives(Objective::Deliver, [] { teeKartanpala(1120, 520, 0, 1); });
+
+    placeHeroes({240, 630}, {330, 630});
+    teeMaali(470, 610);
+    setTarget(1, "m>M");
+}
+
 /// The temple's strongroom, seen upright: the map piece lies in a low vault behind a heavy door that stands on its
 /// hinge. Take the door by its handle and tip it over, then reach in past the big stick of dynamite for the piece,
 /// and keep it from the torch on the way up.
