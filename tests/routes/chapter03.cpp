@@ -76,9 +76,41 @@ void blowTheLock(Pilot& pilot) {
     fetchAndLeave(pilot);
 }
 
+/// Bumps a lever once and backs straight off it, so that no second bump flips it back.
+void flipOnce(Pilot& pilot, Vec2 near, Vec2 side = {}) {
+    const Object lever = nearest("vipu", near);
+    pilot.touch(lever, side);
+    const Vec2 away = pilot.position() - lever->position();
+    pilot.flyStraight(pilot.position() + away * (80 / std::max(away.length(), 1.0)), 1000);
+}
+
+/// Draw the saw back and swing the upper arm aside from the top ledges, then the lower arm from the crag below them.
+/// With two, the second draws the saw back while the first sees to the arms.
+void openTheShaft(Pilot& pilot) {
+    const Object upper = nearest("polkky", {440, 355});
+    const Object lower = nearest("polkky", {850, 500});
+    const double upperShut = upper->rotation();
+    const double lowerShut = lower->rotation();
+    const Condition upperOpen = [=] { return std::abs(upper->rotation() - upperShut) > 70; };
+    const Condition lowerOpen = [=] { return std::abs(lower->rotation() - lowerShut) > 55; };
+    if (pilot.isAlone() || !pilot.leads()) {
+        flipOnce(pilot, {400, 720});
+    }
+    if (pilot.leads()) {
+        flipOnce(pilot, {400, 240});
+        pilot.waitUntil(upperOpen);
+        flipOnce(pilot, {630, 715}, {1, -1});
+        pilot.flyTo({700, 560});
+    } else {
+        pilot.flyTo({250, 600});
+    }
+    pilot.waitUntil([=] { return upperOpen() && lowerOpen(); });
+    fetchAndLeave(pilot);
+}
+
 // clang-format off
 const Routes kRoutes(3, {
-    {1, fetchAndLeave}, {2, fetchAndLeave}, {3, fetchAndLeave}, {4, liftTheGate}, {5, swingTheArmUp}, {6, fetchAndLeave}, {7, blowTheBridge}, {8, fetchAndLeave}, {9, blowTheSnake}, {10, fetchAndLeave}, {11, blowTheLock}, {12, fetchAndLeave}, {13, tipTheDoorOver}, {31, winnerFetchesOne}, {32, winnerFetchesOne}, {41, loserFliesInto("pkaarme")}, {42, loserFliesInto("piikit")},
+    {1, fetchAndLeave}, {2, fetchAndLeave}, {3, fetchAndLeave}, {4, liftTheGate}, {5, swingTheArmUp}, {6, fetchAndLeave}, {7, blowTheBridge}, {8, fetchAndLeave}, {9, blowTheSnake}, {10, fetchAndLeave}, {11, blowTheLock}, {12, fetchAndLeave}, {13, tipTheDoorOver}, {14, openTheShaft}, {31, winnerFetchesOne}, {32, winnerFetchesOne}, {41, loserFliesInto("pkaarme")}, {42, loserFliesInto("piikit")},
 });
 // clang-format on
 

@@ -30,6 +30,10 @@ void level12();
 void level11();
 void level13();
 
+// heights.cpp
+void level14();
+void level15();
+
 // challenges.cpp
 void level31();
 void level32();
