@@ -8,9 +8,10 @@ void level10() {
     level.kaannatausta = true;
     setUp({.aika = 99, .aika2 = 75, .z = 0.4});
 
-    teeTaustaPala(2, -330, 40, 0, 3.2, false);
+    // The cliff that the slick shelf juts from.
+    teeTaustaPala(2, 470, 0, 0, 2.6, false)->scaleBy({0.8, 1.7});
     building.liukasmaa = true;
-    teeMaata(6, 1, 980, 330, 0, 5, 0);
+    teeMaata(6, 1, 1010, 330, 0, 5, 0);
     teeMaata(1, 1, 360, 860, 0, 4.4, 0);
     teeMaata(1, 1, 1020, 865, 0, 4.2, 1);
     teePiikit(880, 740, 0, 3, true);
@@ -45,7 +46,8 @@ void level10() {
 void level12() {
     setUp({.aika = 60, .aika2 = 45, .z = 0.5});
 
-    teeTaustaPala(2, 160, 60, -90, 2.6, false);
+    // The store's long back wall, standing on the yard.
+    teeTaustaPala(2, 120, 150, -90, 2.6, false)->scaleBy({0.75, 1.25});
     teeKivipaasi(9, 2, 319, 785, 0, 2.2, 1, true);
     teeKivipaasi(9, 2, 957, 785, 0, 2.2, 1, true);
 

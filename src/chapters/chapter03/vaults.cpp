@@ -8,7 +8,8 @@ void level11() {
     level.kaannatausta = true;
     setUp({.aika = 90, .aika2 = 60, .z = 0.6});
 
-    teeTaustaPala(2, 380, -250, 0, 2.4, false);
+    // The vault's masonry.
+    teeTaustaPala(2, 470, 80, 90, 1.6, false)->scaleBy({0.7, 1.2});
     teeLuukku(1, 935, 530, -112, 0.8, 1, false, true, 90, false, false, false, -62, -95);
     teeAnkkuri();
 

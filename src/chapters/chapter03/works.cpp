@@ -9,7 +9,8 @@ void level8() {
     level.kaannatausta = true;
     setUp({.aika = 65, .aika2 = 50, .z = 0.4});
 
-    teeTaustaPala(2, 430, -60, 0, 3, false);
+    // A low garden wall behind the belt.
+    teeTaustaPala(2, -60, 260, 90, 2.4, false)->scaleBy({0.55, 1.5});
     teeMaata(1, 1, 330, 885, 0, 4.3, 0);
     teeMaata(1, 1, 990, 885, 0, 4.3, 1);
     teeLiukuhihna(520, 720, 0, 1.5, 1, BeltEnd::None, BeltEnd::Gear);
