@@ -12,7 +12,7 @@ constexpr Chapter kChapter03{
         playTrack(levelNumber >= 10 && levelNumber <= 15 ? "TaustaTuuli.mp3" : "TaustaKiina.mp3");
     },
     {level1, level2, level3, level4, level5, level6, level7, level8, level9, level10, level11, level12, level13,
-     level14, nullptr, level31, level32, level41, level42},
+     level14, level15, level31, level32, level41, level42},
 };
 
 } // namespace ronkoland

@@ -54,4 +54,49 @@ void level14() {
     setTarget(1, "p>M");
 }
 
+/// The belt mine: four belts run back and forth under the cave's roof, and the one that carries the parcel drops it
+/// down the open shaft at their end, by the snakes on the floor. Fetch it, and carry it up the shaft, clear of the
+/// gears, to the goal by the calf's nest.
+void level15() {
+    level.taustakuva = "luola1";
+    setUp({.aika = 65, .aika2 = 65, .z = 0.5, .turned = true});
+    teeReunat(true, false, false, true);
+
+    teeTaustaPala(1, 0, 0, -90, 2.6, false);
+    teeMaata(1, 2, 300, 830, 0, 2.7, 0);
+    teeMaata(1, 2, 960, 830, 0, 2.7, 1);
+    teeMaata(1, 2, 1330, 400, -90, 4.5, 0);
+    teeMaata(1, 2, 400, 610, -90, 2.4, 0);
+    teeMaata(4, 2, 800, -40, -90, 1, 1);
+    teeMaata(4, 2, 60, 760, -90, 1, 0);
+    teeMaata(3, 2, 1190, 760, -90, 0.8, 0);
+
+    // The doors of the store under the nest, and of the one at the bottom of the shaft.
+    teeLuukku(2, 316, 530, -83, 0.78, 1, false, false);
+    teeLuukku(2, 1178, 12, -90, 0.78, -1, false, false);
+
+    // The belts, each carrying to its gear: into the wall, or over the shaft.
+    teeLiukuhihna(530, 523, -90, 1, -1, BeltEnd::None, BeltEnd::Gear, 0.8);
+    teeLiukuhihna(700, 625, -90, 1, 1, BeltEnd::None, BeltEnd::Gear, 0.8);
+    teeLiukuhihna(870, 523, -90, 1, -1, BeltEnd::None, BeltEnd::Gear, 0.8);
+    teeLiukuhihna(1040, 625, -90, 1, 1, BeltEnd::None, BeltEnd::Gear, 0.8);
+    teeKaarme(1, 5, 1150, 560, -90, 1.2, true);
+    teeKaarme(2, 4, 1150, 680, -90, 1.2, true);
+    teeKaarme(1, 4, 1150, 440, -90, 1.3, true);
+    teeSuupala(4, 500, 400, -90, 0.8);
+
+    // The calf's nest by the goal, and a shelf beside it.
+    teeKivipaasi(5, 1, 295, 770, -90, 1, 1, true);
+    teeKivipaasi(4, 1, 270, 580, -90, 1, 1, true);
+    teeKivipaasi(9, 1, 200, 500, -90, 0.6, 1, true);
+    teeSuupala(1, 168, 500, -90, 0.8);
+
+    objectives(Objective::Deliver, [] { teePaketti(1, 680, 500, -90, 1.2); });
+    objectives(Objective::Protect, [] { teePikkuNorsu(1, 275, 680, -90, 2.5, 1); });
+
+    placeHeroes({600, 100}, {600, 40});
+    teeMaali(170, 200);
+    setTarget(1, "p>M");
+}
+
 } // namespace ronkoland::chapter03
