@@ -57,16 +57,16 @@ void level9() {
     teeKivipaasi(4, 1, 895, 700, 0, 0.8, 1, true);
     teeSoihtu(2, 920, 665, 0, 1);
 
-    // The detonator by the door, and the dynamite on its shelf by the snake.
+    // The detonator by the door, and the dynamite on its shelf by the snake, which hangs from the beam above.
     teeKivipaasi(9, 1, 70, 470, 0, 0.45, 1, true);
     teeRajaytin(75, 440, 0, 0.8, true);
     teeKivipaasi(9, 1, 1185, 150, 0, 0.6, 1, true);
     teeDynamiitti(1125, 130, 0, 1.55);
     teeDynamiitti(1185, 126, 0, 2);
     teeDynamiitti(1245, 128, 0, 1.75);
+    teeKivipaasi(9, 1, 1095, 74, 0, 1.35, 1, true);
     teeKaarme(1, 14, 960, 420, 0, 2, false);
     teeKivipaasi(5, 1, 1190, 720, 0, 1, 1, true);
-    teeKivipaasi(3, 1, 1040, 728, 0, 0.8, 1, true);
 
     objectives(Objective::Protect, [] {
         teePanda(150, 645, 0, 1.971);
