@@ -94,7 +94,7 @@ void openTheShaft(Pilot& pilot) {
     const Condition upperOpen = [=] { return std::abs(upper->rotation() - upperShut) > 70; };
     const Condition lowerOpen = [=] { return std::abs(lower->rotation() - lowerShut) > 55; };
     if (pilot.isAlone() || !pilot.leads()) {
-        flipOnce(pilot, {400, 720});
+        flipOnce(pilot, {400, 720}, {0, 1});
     }
     if (pilot.leads()) {
         flipOnce(pilot, {400, 240});

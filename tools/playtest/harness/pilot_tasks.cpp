@@ -12,23 +12,8 @@ Vec2 towards(Vec2 offset, double speed) { return offset.length() > 0 ? offset * 
 
 bool isCargo(Object object) { return object && object->maali == Objective::Deliver && !object->norsu; }
 
-/// Where a thing is to be met: a moving one at its centre of mass, a fixed one, such as a lever's arm, in the middle
-/// of its outline rather than at the point that it turns on.
 Vec2 middleOf(Object object) {
-    if (object->body().type() == BodyType::Dynamic) {
-        return object->body().centreOfMass();
-    }
-    Vec2 sum;
-    int corners = 0;
-    for (const Fixture& fixture : object->body().fixtures()) {
-        if (const auto* polygon = std::get_if<Polygon>(&fixture.shape)) {
-            for (const Vec2 corner : *polygon) {
-                sum += corner;
-                ++corners;
-            }
-        }
-    }
-    return corners > 0 ? sum / corners : object->position();
+    return object->body().type() == BodyType::Dynamic ? object->body().centreOfMass() : object->position();
 }
 
 /// The goal feels only at its rim, so what is brought to it is stirred round a little.
