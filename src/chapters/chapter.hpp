@@ -21,5 +21,6 @@ extern const Chapter kChapter01;
 extern const Chapter kChapter02;
 extern const Chapter kChapter03;
 extern const Chapter kChapter04;
+extern const Chapter kChapter05;
 
 } // namespace ronkoland

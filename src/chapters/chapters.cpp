@@ -12,6 +12,7 @@ constexpr std::array kChapters{
     &kChapter02,
     &kChapter03,
     &kChapter04,
+    &kChapter05,
 };
 
 const Chapter* findChapter(int number) {

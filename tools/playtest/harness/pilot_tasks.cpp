@@ -278,6 +278,28 @@ void Pilot::touch(const Target& target, Vec2 side) {
     }
 }
 
+void Pilot::nudge(const Target& target, Vec2 way, const Condition& done) {
+    constexpr double kWalkingPace = 40; // design units a second, at a size factor of 1
+    const Object object = claim(target);
+    if (!object || done()) {
+        return;
+    }
+    way = way / way.length();
+    const Vec2 behind = middleOf(object) - way * (reachOf(object, middleOf(object), -way) + 20 + 60 * level.z);
+    // From above, so as not to knock it on the way.
+    flyTo(behind - flyer().down * (100 * level.z));
+    flyTo(behind);
+    begin(fmt::format("nudging {} at {:.0f}, {:.0f}", object->myName.text(), object->x(), object->y()));
+    for (const double end = now() + 3 * kPatience; object && !done() && now() < end;) {
+        // Level with its middle, so as to push it along rather than ride up over it.
+        const Vec2 offset = middleOf(object) - position();
+        const Vec2 across = offset - way * dot(offset, way);
+        steer(way * (kWalkingPace * level.z) + across * 1.8);
+    }
+    flyStraight(behind, kPatience);
+    _claimed = {};
+}
+
 void Pilot::enterGoal(const Points& via) {
     _claimed = _meantToHold = {};
     flyVia(via);

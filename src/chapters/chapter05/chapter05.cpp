@@ -1,0 +1,21 @@
+#include "chapters/chapter.hpp"
+#include "chapters/chapter05/levels.hpp"
+
+namespace ronkoland {
+
+using namespace chapter05;
+
+constexpr Chapter kChapter05{
+    5,
+    [](int levelNumber) {
+        level.taustakuva = "viidakko";
+        // From the third level on, crystal balls turn the world and dolls push from afar: nothing may sleep through it.
+        if (levelNumber > 2) {
+            building.nukkuminen = false;
+        }
+    },
+    {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, level7, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+};
+
+} // namespace ronkoland

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "chapters/level_kit.hpp"
+
+// The witch doctor's jungle and temple. Each level asks for one or two things brought home, and the world itself
+// is the tool: crystal balls whose angle is the way down, and dolls whose every move their creature makes too.
+
+namespace ronkoland::chapter05 {
+
+// clearing.cpp
+void level7();
+
+} // namespace ronkoland::chapter05

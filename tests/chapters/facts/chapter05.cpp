@@ -1,0 +1,16 @@
+#include "chapters/facts.hpp"
+
+namespace ronkoland {
+namespace {
+
+// Snakes are counted by their heads. Last come the objectives of each class: things to deliver, creatures to keep
+// alive.
+// clang-format off
+const ChapterFacts kFacts(5, {
+    {7, 60, 60, 0.7, 0, 1, "j>M", {{"hamy", 1}, {"gravipallo", 1}, {"sirkkeli", 1}, {"kaarmepaa", 1}, {"taustaseitti", 2},
+                                   {"puu", 1}, {"kivipaasi", 5}, {"maa", 3}}, {{1, 1}}},
+});
+// clang-format on
+
+} // namespace
+} // namespace ronkoland
