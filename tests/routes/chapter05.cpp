@@ -18,9 +18,25 @@ Route tipTheWorld(Vec2 way, Vec2 lookout) {
     };
 }
 
+/// Swings the rig's stand towards `pull` until the world's down leans `way`, and waits clear at `lookout` until the
+/// goal opens.
+Route leanTheWorld(Vec2 pull, Vec2 way, Vec2 side, Vec2 lookout) {
+    return [=](Pilot& pilot) {
+        if (pilot.leads()) {
+            pilot.haul(
+                "bambutuki", pull, [=] { return dot(physics().gravity(), way) > 3.5; }, side);
+        }
+        while (!isGoalOpen()) {
+            pilot.headFor(lookout);
+        }
+        pilot.enterGoal();
+    };
+}
+
 // clang-format off
 const Routes kRoutes(5, {
     {7, tipTheWorld({-1, 0}, {230, 330})},
+    {9, leanTheWorld({340, 320}, {0, -1}, {0, -1}, {880, 150})},
 });
 // clang-format on
 

@@ -10,4 +10,7 @@ namespace ronkoland::chapter05 {
 // clearing.cpp
 void level7();
 
+// vaults.cpp
+void level9();
+
 } // namespace ronkoland::chapter05

@@ -9,6 +9,9 @@ namespace {
 const ChapterFacts kFacts(5, {
     {7, 60, 60, 0.7, 0, 1, "j>M", {{"hamy", 1}, {"gravipallo", 1}, {"sirkkeli", 1}, {"kaarmepaa", 1}, {"taustaseitti", 2},
                                    {"puu", 1}, {"kivipaasi", 5}, {"maa", 3}}, {{1, 1}}},
+    {9, 90, 60, 0.6, -90, 1, "f>M", {{"fisu", 1}, {"seepra", 1}, {"dynamiitti", 3}, {"gravipallo", 1}, {"bambutuki", 2},
+                                     {"taustaseitti", 1}, {"reunus", 4}, {"kivipaasi", 12}, {"maa", 2}},
+     {{1, 1}, {3, 1}}},
 });
 // clang-format on
 

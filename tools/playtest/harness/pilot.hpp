@@ -108,6 +108,9 @@ public:
     void holdAgainst(const Target& target, const Condition& done, Vec2 side = {});
     /// The same until they first touch: for a lever, a fuse or a foe.
     void touch(const Target& target, Vec2 side = {});
+    /// Takes hold of the target and hauls it towards the point until the condition holds, then lets go: for a
+    /// handle that turns about a pivot.
+    void haul(const Target& target, Vec2 point, const Condition& done, Vec2 side = {});
     /// Leans on the target from behind and edges it along `way` at a walking pace until the condition holds, then
     /// backs off the way it came: for a ball that is to roll, not fly.
     void nudge(const Target& target, Vec2 way, const Condition& done);

@@ -278,6 +278,17 @@ void Pilot::touch(const Target& target, Vec2 side) {
     }
 }
 
+void Pilot::haul(const Target& target, Vec2 point, const Condition& done, Vec2 side) {
+    while (!done() && find(target)) {
+        grab(target, side);
+        begin(fmt::format("hauling towards {:.0f}, {:.0f}", point.x, point.y));
+        while (held() && !done()) {
+            steerStraight(Part::Load, point, cruiseSpeed());
+        }
+    }
+    release();
+}
+
 void Pilot::nudge(const Target& target, Vec2 way, const Condition& done) {
     constexpr double kWalkingPace = 40; // design units a second, at a size factor of 1
     const Object object = claim(target);
