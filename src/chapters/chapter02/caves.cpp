@@ -219,4 +219,53 @@ void level5() {
     setTarget(0, ">M");
 }
 
+/// The miners' blasting store, on a shelf of rock in the dark, with its fuse already lit: three calves have strayed
+/// in among the sticks. Fly out past the crocodiles' pit to the goal before the store goes up, or first drop the
+/// sticks into the pit, where the blast can do no harm.
+void level15() {
+    setUp({.aika = 40, .aika2 = 30, .z = 0.5});
+    teeReunat(true, true, true, true);
+    teeTaustaPala(3, -360, 260, 0, 1.3, true);
+
+    // The shelf of the store, its roof, and the gallery under it propped on timbers.
+    teeMaata(1, 2, 260, 500, 0, 4.4, 0);
+    teeMaata(1, 2, 260, -30, 180, 3.4, 0);
+    teeMaata(4, 2, 660, 60, 180, 1.6, 1);
+    teeKivipaasi(8, 3, 130, 680, 0, 0.55, 1, true);
+    teeKivipaasi(8, 3, 420, 680, 0, 0.55, 1, true);
+    teeKivipaasi(9, 3, 270, 590, 0, 1.1, 1, true);
+
+    // The pit, and the rock of the goal, with the miners' seesaw and its stones.
+    teeMaata(2, 2, 560, 870, 0, 3.8, 0);
+    teeMaata(3, 2, 1170, 760, 0, 3, 1);
+    teeMaata(1, 2, 1180, 980, 0, 3, 1);
+    teeMaata(4, 2, 1250, 200, 90, 1.8, 1);
+    teeMaata(1, 2, 1050, -60, 180, 3, 1);
+    teeTaustaSeitti(1, 1180, 90, 0, 1.2);
+    teeKeihas(690, 740, -90, 0.8, true);
+    teeKeihas(750, 745, -95, 0.8, true);
+    teeKeihas(905, 760, -85, 0.8, true);
+    teeKroko(540, 712, 0, 1.5, 1);
+    teeKroko(830, 722, 0, 1.2, -1);
+    teeKiikku(3, 1, 0, 0, 1070, 668, 0, 0.7, 1);
+    teeKivi(1, 950, 670, 0, 0.4, false, true);
+    teeKivi(1, 1215, 690, 0, 0.35, false, true);
+
+    // The store: the lantern, the calves, and the sticks beside them.
+    teeLyhty(2, 25, 370, 0, 1, 0.7);
+    teeAjastin(1, 40);
+    objectives(Objective::Protect, [] {
+        teePikkuNorsu(1, 260, 362, 0, 1.303);
+        teePikkuNorsu(1, 320, 362, 0, 1.303, -1);
+        teePikkuNorsu(1, 385, 360, 0, 1.4, -1);
+    });
+    teeDynamiitti(445, 370, 0, 1.5, 350);
+    teeDynamiitti(520, 372, 0, 1.43, 350);
+    teeDynamiitti(480, 335, 0, 1.543, 350);
+
+    placeHeroes({100, 300}, {180, 300});
+    teeMaali(1150, 330, 1);
+    setTarget(0, ">M");
+}
+
 } // namespace ronkoland::chapter02

@@ -17,6 +17,7 @@ void level2();
 void level3();
 void level4();
 void level5();
+void level15();
 
 // temple.cpp
 void level6();

@@ -44,6 +44,9 @@ const ChapterFacts kFacts(2, {
     {14, 60, 45, 0.6, 0, 1, "d>M", {{"kivipaasi", 8}, {"taustaseitti", 1}, {"sirkkeli", 1}, {"kiikkulauta", 1},
                                     {"kiikkukolmio", 1}, {"kivi", 1}, {"norsupatsas2", 1}, {"dynamiitti", 1},
                                     {"pnorsu1", 1}}, {{1, 1}, {3, 1}}},
+    {15, 40, 30, 0.5, 0, 0, ">M", {{"maa", 8}, {"kivipaasi", 3}, {"taustapala", 1}, {"taustaseitti", 1}, {"lyhty", 1},
+                                   {"kiikkulauta", 1}, {"kiikkukolmio", 1}, {"kivi", 2}, {"dynamiitti", 3},
+                                   {"keihas", 3}, {"kroko", 2}, {"pnorsu1", 3}, {"reunus", 4}}, {{3, 3}}},
 });
 // clang-format on
 
