@@ -103,7 +103,7 @@ void betweenTheLedges(Pilot& pilot) {
 
 // clang-format off
 const Routes kRoutes(2, {
-    {1, fetchAndLeave}, {2, blastTheLock}, {3, liftTheBeam}, {4, takeTheLantern}, {5, dropThePlug}, {6, fetchAndLeave}, {7, catchTheParcel}, {8, liftTheCalvesOff}, {9, betweenTheLedges}, {10, fetchAndLeave}, {11, fetchAndLeave}, {12, fetchAndLeave}, {13, fetchAndLeave}, {14, fetchAndLeave}, {15, fetchAndLeave},
+    {1, fetchAndLeave}, {2, blastTheLock}, {3, liftTheBeam}, {4, takeTheLantern}, {5, dropThePlug}, {6, fetchAndLeave}, {7, catchTheParcel}, {8, liftTheCalvesOff}, {9, betweenTheLedges}, {10, fetchAndLeave}, {11, fetchAndLeave}, {12, fetchAndLeave}, {13, fetchAndLeave}, {14, fetchAndLeave}, {15, fetchAndLeave}, {31, loserFliesInto("piikit")}, {32, winnerFetchesOne}, {41, loserFliesInto("sirkkeli")}, {42, loserFliesInto("sirkkeli")},
 });
 // clang-format on
 

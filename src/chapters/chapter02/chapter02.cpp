@@ -24,7 +24,7 @@ constexpr Chapter kChapter02{
     2,
     preamble,
     {level1, level2, level3, level4, level5, level6, level7, level8, level9, level10, level11, level12, level13,
-     level14, level15, nullptr, nullptr, nullptr, nullptr},
+     level14, level15, level31, level32, level41, level42},
 };
 
 } // namespace ronkoland

@@ -32,4 +32,10 @@ void level12();
 void level13();
 void level14();
 
+// challenges.cpp
+void level31();
+void level32();
+void level41();
+void level42();
+
 } // namespace ronkoland::chapter02

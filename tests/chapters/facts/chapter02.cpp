@@ -47,6 +47,17 @@ const ChapterFacts kFacts(2, {
     {15, 40, 30, 0.5, 0, 0, ">M", {{"maa", 8}, {"kivipaasi", 3}, {"taustapala", 1}, {"taustaseitti", 1}, {"lyhty", 1},
                                    {"kiikkulauta", 1}, {"kiikkukolmio", 1}, {"kivi", 2}, {"dynamiitti", 3},
                                    {"keihas", 3}, {"kroko", 2}, {"pnorsu1", 3}, {"reunus", 4}}, {{3, 3}}},
+    {31, 70, 50, 0.6, 0, 7, "qpQ", {{"maa", 11}, {"piikit", 1}, {"lyhty", 1}, {"taustaseitti", 3}, {"hamy", 3},
+                                    {"paketti", 7}, {"reunus", 1}}, {{1, 7}}},
+    {32, 99, 99, 0.5, 0, 8, "qnQ", {{"kivipaasi", 14}, {"bansku", 1}, {"omena", 2}, {"ananas", 1},
+                                    {"taustaseitti", 2}, {"hamy", 2}, {"polkky", 2}, {"vipu", 4}, {"lyhty", 1},
+                                    {"piuhaalku", 1}, {"piuha", 5}, {"pnorsu2", 8}, {"reunus", 0}}, {{1, 8}}},
+    {41, 99, 99, 0.6, 0, 0, "q+Q", {{"maa", 7}, {"dynamiitti", 4}, {"kirves", 1}, {"taustaseitti", 3}, {"hamy", 0},
+                                    {"bambu", 1}, {"bambutuki", 1}, {"piikit", 1}, {"lyhty", 1}, {"piuhaalku", 1},
+                                    {"piuha", 11}, {"sirkkeli", 2}, {"reunus", 0}}, {}},
+    {42, 99, 99, 0.5, 0, 0, "q+Q", {{"kivipaasi", 12}, {"nuija", 1}, {"moposaha", 1}, {"piikit", 1}, {"keihas", 1},
+                                    {"soihtu", 2}, {"taustaseitti", 1}, {"hamy", 1}, {"norsupatsas2", 2},
+                                    {"reunus", 0}}, {}},
 });
 // clang-format on
 
