@@ -50,14 +50,15 @@ void level13() {
     setUp({.aika = 40, .aika2 = 40, .z = 0.6});
 
     hallWalls(2.3);
-    teeKivipaasi(9, 1, 220, 800, 0, 1.3, 1, true);
-    teeKivipaasi(9, 1, 640, 800, 0, 1.3, 1, true);
-    teeKivipaasi(9, 1, 1060, 800, 0, 1.3, 1, true);
-    teeKivipaasi(9, 1, 220, -8, 180, 1.3, 1, true);
-    teeKivipaasi(9, 1, 640, -8, 180, 1.3, 1, true);
-    teeKivipaasi(9, 1, 1060, -8, 180, 1.3, 1, true);
+    teeKivipaasi(9, 1, 320, 810, 0, 1.9, 1, true);
+    teeKivipaasi(9, 1, 960, 810, 0, 1.9, 1, true);
+    teeKivipaasi(9, 1, 320, -5, 180, 1.9, 1, true);
+    teeKivipaasi(9, 1, 960, -5, 180, 1.9, 1, true);
+    // The statue's balcony hangs from the roof; the stick's shelf stands out of the wall on a bracket.
     teeKivipaasi(9, 1, 800, 300, 0, 0.5, 1, true);
-    teeKivipaasi(9, 1, 130, 560, 0, 0.5, 1, true);
+    teeKivipaasi(8, 1, 875, 155, 0, 0.75, 1, true);
+    teeKivipaasi(9, 1, 105, 560, 0, 0.55, 1, true);
+    teeKivipaasi(6, 1, 40, 610, 90, 0.9, 1, true);
 
     teeSirkkeli(700, 830, 4, -0.07);
     teeSirkkeli(420, 90, 2, -0.07);
@@ -65,7 +66,7 @@ void level13() {
     teeSoihtu(2, 20, 380, 0, 1);
     teeSoihtu(2, 1260, 380, 0, 1, false, -1);
     teeSuupala(1, 1010, 765, 0, 0.5);
-    teeSuupala(2, 62, 528, 0, 0.45);
+    teeSuupala(2, 45, 528, 0, 0.45);
     teeSuupala(4, 950, 740, 0, 0.5);
 
     objectives(Objective::Deliver, [] { teeDynamiitti(130, 530, 0, 1.5, 250); });
@@ -84,12 +85,13 @@ void level14() {
     setUp({.aika = 60, .aika2 = 45, .z = 0.6});
 
     hallWalls(2.3);
-    teeKivipaasi(9, 1, 220, 800, 0, 1.3, 1, true);
-    teeKivipaasi(9, 1, 640, 800, 0, 1.3, 1, true);
-    teeKivipaasi(9, 1, 1060, 800, 0, 1.3, 1, true);
-    teeKivipaasi(9, 1, 220, -8, 180, 1.3, 1, true);
-    teeKivipaasi(9, 1, 640, -8, 180, 1.3, 1, true);
-    teeKivipaasi(9, 1, 1060, -8, 180, 1.3, 1, true);
+    teeKivipaasi(9, 1, 320, 810, 0, 1.9, 1, true);
+    teeKivipaasi(9, 1, 960, 810, 0, 1.9, 1, true);
+    teeKivipaasi(9, 1, 320, -5, 180, 1.9, 1, true);
+    teeKivipaasi(9, 1, 960, -5, 180, 1.9, 1, true);
+    // The goal's balcony on its column, over the statue.
+    teeKivipaasi(9, 1, 1120, 385, 0, 0.85, 1, true);
+    teeKivipaasi(8, 1, 1005, 585, 0, 1.08, 1, true);
 
     teeTaustaSeitti(1, 1180, 90, 0, 1.2);
     teeSirkkeli(840, 820, 3, -1);

@@ -25,16 +25,17 @@ void level6() {
     level.mpainovoimay = 9.81;
 
     hallWalls(2.3);
-    teeKivipaasi(9, 1, 220, 800, 0, 1.3, 1, true);
-    teeKivipaasi(9, 1, 640, 800, 0, 1.3, 1, true);
-    teeKivipaasi(9, 1, 1060, 800, 0, 1.3, 1, true);
-    teeKivipaasi(9, 1, 220, -8, 180, 1.3, 1, true);
-    teeKivipaasi(9, 1, 640, -8, 180, 1.3, 1, true);
-    teeKivipaasi(9, 1, 1060, -8, 180, 1.3, 1, true);
-    teeKivipaasi(9, 1, 130, 330, 0, 0.55, 1, true);
-    teeKivipaasi(8, 1, 640, 628, 0, 0.875, 1, true);
-    teeKivipaasi(9, 1, 640, 470, 0, 0.35, 1, true);
+    teeKivipaasi(9, 1, 320, 810, 0, 1.9, 1, true);
+    teeKivipaasi(9, 1, 960, 810, 0, 1.9, 1, true);
+    teeKivipaasi(9, 1, 320, -5, 180, 1.9, 1, true);
+    teeKivipaasi(9, 1, 960, -5, 180, 1.9, 1, true);
+    teeKivipaasi(9, 1, 125, 330, 0, 0.62, 1, true);
+    teeKivipaasi(4, 1, 640, 631, 0, 2.5, 1, true);
+    teeKivipaasi(9, 1, 640, 475, 0, 0.42, 1, true);
 
+    // The saws turn on posts of their own.
+    teeKivipaasi(8, 1, 440, 540, 0, 1.34, 1, true);
+    teeKivipaasi(8, 1, 840, 540, 0, 1.34, 1, true);
     teeSirkkeli(440, 300, 1.7, 0.06);
     teeSirkkeli(840, 300, 1.7, -0.06);
     teeSoihtu(2, 20, 520, 0, 1);
