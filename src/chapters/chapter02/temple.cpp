@@ -143,8 +143,8 @@ void level8() {
     setTarget(1, "p>M");
 }
 
-/// A tall shaft of the temple: the parcel lies at the bottom among fruit, and three saws turn one above another in the
-/// middle of the way, with a statue on each wall to shove a careless hero towards them.
+/// A tall shaft of the temple: the parcel lies at the bottom among fruit, three saws turn in its walls on the way up,
+/// and a statue on each wall shoves a careless hero towards them.
 void level9() {
     level.taustakuva = "norsut2";
     setUp({.aika = 60, .aika2 = 40, .z = 0.7, .turned = true});
@@ -152,18 +152,19 @@ void level9() {
     // The shaft, and the ledges for the heroes, the goal and the statues.
     hallWalls(1.9);
     hallFloorAndRoof();
-    teeKivipaasi(9, 1, 240, 610, 90, 0.5, 1, true);
+    teeKivipaasi(9, 1, 240, 695, 90, 0.5, 1, true);
     teeKivipaasi(9, 1, 240, 135, 90, 0.65, 1, true);
-    teeKivipaasi(9, 1, 700, 730, 90, 0.37, 1, true);
-    teeKivipaasi(9, 1, 700, 70, 90, 0.37, 1, true);
-    teeNorsuPatsas(2, 650, 730, -90, 0.25, 1);
-    teeNorsuPatsas(2, 650, 70, -90, 0.25, 1);
+    teeKivipaasi(9, 1, 1080, 730, 90, 0.37, 1, true);
+    teeKivipaasi(9, 1, 1080, 70, 90, 0.37, 1, true);
+    teeNorsuPatsas(2, 1030, 730, -90, 0.25, 1);
+    teeNorsuPatsas(2, 1030, 70, -90, 0.25, 1);
 
-    teeSirkkeli(450, 400, 1.5, 0.06);
-    teeSirkkeli(640, 400, 1.5, 0.06);
-    teeSirkkeli(830, 400, 1.5, 0.06);
+    // The saws are sunk in the walls by turns, so that the way up winds between them.
+    teeSirkkeli(450, 45, 1.5, 0.06);
+    teeSirkkeli(640, 755, 1.5, 0.06);
+    teeSirkkeli(830, 45, 1.5, 0.06);
     teeSoihtu(2, 330, 790, -90, 0.7);
-    teeSoihtu(2, 1050, 790, -90, 0.7);
+    teeSoihtu(2, 1130, 790, -90, 0.7);
 
     // The bottom of the shaft.
     teeSuupala(1, 1240, 540, -90, 0.5);
@@ -186,17 +187,17 @@ void level10() {
 
     hallWalls(1.9);
     hallFloorAndRoof();
-    teeKivipaasi(9, 1, 310, 570, 90, 0.6, 1, true);
-    teeKivipaasi(9, 1, 300, 170, 90, 0.5, 1, true);
-    teeKivipaasi(9, 1, 720, 400, 90, 0.5, 1, true);
-    teeKivipaasi(9, 1, 950, 640, 90, 0.4, 1, true);
-    teeKivipaasi(9, 1, 950, 160, 90, 0.4, 1, true);
+    teeKivipaasi(9, 1, 310, 674, 90, 0.6, 1, true);
+    teeKivipaasi(9, 1, 300, 105, 90, 0.5, 1, true);
+    teeKivipaasi(9, 1, 720, 695, 90, 0.5, 1, true);
+    teeKivipaasi(9, 1, 950, 716, 90, 0.4, 1, true);
+    teeKivipaasi(9, 1, 950, 84, 90, 0.4, 1, true);
     teeKivipaasi(5, 1, 1240, 400, 0, 1.2, 1, true);
     teePiikit(15, 320, 90, 1, true);
     teePiikit(15, 620, 90, 1, true);
     teeSoihtu(2, 820, 780, -90, 1);
     teeSoihtu(2, 520, 20, -90, 1, false, -1);
-    teeNorsuPatsas(2, 660, 400, -90, 0.4, 1);
+    teeNorsuPatsas(2, 660, 680, -90, 0.4, 1);
     teeSavua(1500, 400, -90, 3);
 
     objectives(Objective::Deliver, [] {
@@ -204,8 +205,8 @@ void level10() {
         teePaketti(2, 1220, 140, -90, 1);
     });
 
-    placeHeroes({270, 620}, {270, 520});
-    teeMaali(230, 170, 1);
+    placeHeroes({270, 700}, {270, 600});
+    teeMaali(230, 150, 1);
     setTarget(2, "pp>M");
 }
 
