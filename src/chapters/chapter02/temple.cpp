@@ -68,7 +68,7 @@ void level7() {
     teeKivipaasi(9, 1, 1120, -12, 180, 1.1, 1, true);
     teeKivipaasi(8, 1, 505, 130, 0, 0.66, 1, true);
     teeKivipaasi(8, 1, 505, 655, 0, 0.62, 1, true);
-    teeKivipaasi(9, 1, 1075, 420, 0, 0.4, 1, true);
+    teeKivipaasi(9, 1, 1167, 420, 0, 0.5, 1, true);
 
     // The loft's floor hangs on an unseen pin; the beam below runs out from the wall.
     const Object pin = hiddenAnchor({-100, -100});
