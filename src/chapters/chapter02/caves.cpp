@@ -96,8 +96,8 @@ void level3() {
     teeMaata(4, 2, 1200, 60, -90, 1.4, 1);
     teeVesi(2, 1, 1150, 420, -90, 1.68);
     teeSirkkeli(480, 700, 1, -1);
-    teeSirkkeli(1000, 560, 1, -1);
-    teeKeihas(910, 430, 150, 0.8, true);
+    teeSirkkeli(1000, 775, 1, -1);
+    teeKeihas(925, 360, 90, 0.8, true);
     teeTaustaSeitti(2, 780, 660, 0, 1);
     teeKaarme(2, 6, 1000, 470, -90, 1);
     teeKaarme(2, 6, 1000, 250, -90, 0.9);
