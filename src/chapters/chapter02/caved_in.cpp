@@ -39,7 +39,7 @@ void level12() {
     });
 
     placeHeroes({225, 700}, {225, 600});
-    teeMaali(200, 160, 1.1);
+    teeMaali(190, 180, 1.1);
     setTarget(1, "d>M");
 }
 
