@@ -82,7 +82,7 @@ void catchTheParcel(Pilot& pilot) {
 void liftTheCalvesOff(Pilot& pilot) {
     const Object lid = nearest(Target{"the lid", [](Object slab) { return slab->rotation() == 90; }}, {270, 418});
     if (pilot.leads()) {
-        pilot.touch("vipu");
+        pilot.holdAgainst("vipu", [=] { return lid->x() < 265; });
     }
     const std::vector<Object> calves = all(objective(Objective::Protect));
     for (std::size_t i = 0; i < calves.size(); ++i) {
