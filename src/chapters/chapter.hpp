@@ -22,5 +22,6 @@ extern const Chapter kChapter02;
 extern const Chapter kChapter03;
 extern const Chapter kChapter04;
 extern const Chapter kChapter05;
+extern const Chapter kEpisode101;
 
 } // namespace ronkoland

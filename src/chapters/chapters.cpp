@@ -13,6 +13,7 @@ constexpr std::array kChapters{
     &kChapter03,
     &kChapter04,
     &kChapter05,
+    &kEpisode101,
 };
 
 const Chapter* findChapter(int number) {

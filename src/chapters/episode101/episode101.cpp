@@ -1,0 +1,39 @@
+#include "chapters/chapter.hpp"
+#include "chapters/episode101/levels.hpp"
+
+namespace ronkoland {
+
+namespace episode101 {
+
+void graveyard(const LevelSettings& wanted, bool mirrored) {
+    level.taustakuva = "zombie";
+    level.taustaTummaksi = true;
+    level.kaannatausta = mirrored;
+    setUp(wanted);
+    teeIlmasto(Weather::Sumu);
+}
+
+void baitTheHeroes() {
+    level.norsu->zombiSyotti = true;
+    if (game.tuplapeli) {
+        level.syotti2 = level.norsu2;
+        level.norsu2->zombiSyotti = true;
+    }
+    level.syotti1 = level.norsu;
+}
+
+} // namespace episode101
+
+using namespace episode101;
+
+constexpr Chapter kEpisode101{
+    101,
+    [](int) {
+        level.taustakuva = "viidakko";
+        level.onZombeja = true;
+    },
+    {level1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+};
+
+} // namespace ronkoland
