@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "core/trunk.hpp"
 #include "harness/routes.hpp"
 
@@ -12,15 +14,17 @@ const Target kFreeSaw{"a free saw", [](Object object) {
                       }};
 
 /// Takes up a chainsaw and lowers its chain onto each zombie in turn, then flies home. A pilot who finds no saw
-/// left keeps out of the way at `lookout`; one that can't reach its zombie draws it out to `lure`.
-Route sawThemDown(Vec2 lookout, Vec2 lure) {
+/// left keeps out of the way at `lookout`, or else where it started; one that can't reach its zombie draws it out
+/// to `lure`.
+Route sawThemDown(std::optional<Vec2> lookout, Vec2 lure) {
     return [=](Pilot& pilot) {
+        const Vec2 watch = lookout.value_or(pilot.position());
         // By the back of the motor, so that the chain hangs away below.
         pilot.grab(kFreeSaw, {-1, -0.4});
         while (!isGoalOpen() && pilot.find(kZombie)) {
             if (!pilot.held()) {
                 if (!pilot.find(kFreeSaw)) {
-                    pilot.headFor(lookout);
+                    pilot.headFor(watch);
                     continue;
                 }
                 pilot.grab(kFreeSaw, {-1, -0.4});
@@ -35,8 +39,9 @@ Route sawThemDown(Vec2 lookout, Vec2 lure) {
                 zombie, [=] { return !zombie || now() > since + 6000; }, open / open.length() + Vec2{0, -1});
             if (zombie) {
                 // Out of reach in a corner: it will hop out after the bait.
-                pilot.flyTo(lure);
-                pilot.hover(2000);
+                for (const double end = now() + 3000; now() < end && zombie;) {
+                    pilot.headFor(lure);
+                }
             }
         }
         pilot.setPace(1);
@@ -45,24 +50,10 @@ Route sawThemDown(Vec2 lookout, Vec2 lure) {
     };
 }
 
-/// Sets the running chainsaw down among the zombies and hovers over it as bait: they hop at the hero and meet
-/// the chain. Whoever does not carry it keeps watch from `lookout`.
-[[maybe_unused]] Route lureOntoTheChain(Vec2 among, Vec2 lookout) {
-    return [=](Pilot& pilot) {
-        if (pilot.leads()) {
-            pilot.grab("moposaha", {-1, -0.4});
-            pilot.dropAt(among);
-        }
-        while (!isGoalOpen()) {
-            pilot.headFor(pilot.leads() ? among - Vec2{0, 230} : lookout);
-        }
-        pilot.enterGoal();
-    };
-}
-
 // clang-format off
 const Routes kRoutes(101, {
-    {1, sawThemDown({380, 200}, {640, 420})},
+    {1, sawThemDown(Vec2{380, 200}, {640, 420})},
+    {2, sawThemDown({}, {640, 380})},
 });
 // clang-format on
 

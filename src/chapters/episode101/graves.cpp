@@ -46,4 +46,40 @@ void level1() {
     setTarget(3, "hHH");
 }
 
+/// A hollow between two bamboo perches. The chainsaw lies in the middle of it, where three zombie zebras graze;
+/// they leap far, so snatch it between their leaps.
+void level2() {
+    graveyard({.aika = 60, .aika2 = 50, .z = 0.8}, true);
+
+    teeTaustaSeitti(1, 1185, 95, 0, 0.8);
+    tinted(kGrey, teePuu(2, 1, -5, 395, 0, 1, 1));
+    tinted(kGrey, teePuu(2, 1, 1290, 390, 0, 0.95, -1));
+    tinted(kGrey, teePuu(4, 1, 470, 520, 0, 0.6, 1));
+    tinted(kGrey, teePuu(3, 1, 800, -40, 180, 0.8, 1));
+    tinted(kGrey, teeMaata(3, 1, 140, 735, 0, 1.8, 1));
+    tinted(kGrey, teeMaata(1, 1, 640, 800, 0, 1.5, 0));
+    tinted(kGrey, teeMaata(3, 1, 1140, 735, 0, 1.8, 0));
+    tinted(kGrey, teeMaata(2, 1, 400, 810, 0, 1.2, 1));
+    tinted(kGrey, teeMaata(2, 1, 900, 810, 0, 1.2, 0));
+    tinted(kGrey, teeMaata(1, 1, 640, 850, 0, 2.4, 0));
+
+    // The perches where the heroes start.
+    tinted(kGrey, teeBambu(3, 125, 510, 0, 1.8, true));
+    tinted(kGrey, teeBambu(2, 125, 330, 90, 1.6, true));
+    tinted(kGrey, teeBambu(3, 1155, 510, 0, 1.8, true));
+    tinted(kGrey, teeBambu(2, 1155, 330, 90, 1.6, true));
+
+    zombies(Objective::Destroy, 50, [] {
+        teeSeepra(430, 660, 0, 0.6);
+        teeSeepra(820, 660, 0, 0.7);
+        teeSeepra(980, 670, 0, 0.6);
+    });
+    teeMoposaha(2, 680, 690, 0, 0.5);
+
+    placeHeroes({130, 290}, {1150, 290});
+    baitTheHeroes();
+    teeMaali(1000, 190);
+    setTarget(3, "iii");
+}
+
 } // namespace ronkoland::episode101

@@ -27,5 +27,6 @@ void baitTheHeroes();
 
 // graves.cpp
 void level1();
+void level2();
 
 } // namespace ronkoland::episode101
