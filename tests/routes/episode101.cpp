@@ -1,3 +1,4 @@
+#include <cmath>
 #include <optional>
 
 #include "core/trunk.hpp"
@@ -14,39 +15,66 @@ const Target kFreeSaw{"a free saw", [](Object object) {
                       }};
 
 /// Takes up a chainsaw and lowers its chain onto each zombie in turn, then flies home. A pilot who finds no saw
-/// left keeps out of the way at `lookout`, or else where it started; one that can't reach its zombie draws it out
-/// to `lure`.
-Route sawThemDown(std::optional<Vec2> lookout, Vec2 lure) {
-    return [=](Pilot& pilot) {
-        const Vec2 watch = lookout.value_or(pilot.position());
-        // By the back of the motor, so that the chain hangs away below.
-        pilot.grab(kFreeSaw, {-1, -0.4});
-        while (!isGoalOpen() && pilot.find(kZombie)) {
-            if (!pilot.held()) {
-                if (!pilot.find(kFreeSaw)) {
-                    pilot.headFor(watch);
-                    continue;
-                }
-                pilot.grab(kFreeSaw, {-1, -0.4});
+/// left keeps out of the way at `watch`; one that can't reach its zombie draws it out to `lure`.
+void sawDown(Pilot& pilot, Vec2 watch, Vec2 lure) {
+    // By the back of the motor, so that the chain hangs away below.
+    pilot.grab(kFreeSaw, {-1, -0.4});
+    while (!isGoalOpen() && pilot.find(kZombie)) {
+        if (!pilot.held()) {
+            if (!pilot.find(kFreeSaw)) {
+                pilot.headFor(watch);
+                continue;
             }
-            // Gently, or the chain swings up into the trunk; and from the open middle of the level, so that the chain
-            // does not catch on the walls.
-            pilot.setPace(0.7);
-            const Object zombie = pilot.find(kZombie);
-            const Vec2 open = Vec2{640, 200} - zombie->position();
-            const double since = now();
-            pilot.holdAgainst(
-                zombie, [=] { return !zombie || now() > since + 6000; }, open / open.length() + Vec2{0, -1});
-            if (zombie) {
-                // Out of reach in a corner: it will hop out after the bait.
-                for (const double end = now() + 3000; now() < end && zombie;) {
-                    pilot.headFor(lure);
-                }
+            pilot.grab(kFreeSaw, {-1, -0.4});
+        }
+        // Gently, or the chain swings up into the trunk; and from the open middle of the level, so that the chain
+        // does not catch on the walls.
+        pilot.setPace(0.7);
+        const Object zombie = pilot.find(kZombie);
+        const Vec2 open = Vec2{640, 200} - zombie->position();
+        const double since = now();
+        pilot.holdAgainst(
+            zombie, [=] { return !zombie || now() > since + 6000; }, open / open.length() + Vec2{0, -1});
+        if (zombie) {
+            // Out of reach in a corner: it will hop out after the bait.
+            for (const double end = now() + 3000; now() < end && zombie;) {
+                pilot.headFor(lure);
             }
         }
-        pilot.setPace(1);
-        pilot.release();
-        pilot.enterGoal();
+    }
+    pilot.setPace(1);
+    pilot.release();
+    pilot.enterGoal();
+}
+
+/// Saws them down; a pilot who finds no saw keeps watch at `lookout`, or else where it started.
+Route sawThemDown(std::optional<Vec2> lookout, Vec2 lure) {
+    return [=](Pilot& pilot) { sawDown(pilot, lookout.value_or(pilot.position()), lure); };
+}
+
+/// Flips the lever from `side` until the beam that it drives has turned, while the partner waits where it is, and
+/// then, alone, hovers over `pit` for a while as bait before sawing down what is left.
+Route flipThenLure(Vec2 side, Vec2 pit, Vec2 lure) {
+    return [=](Pilot& pilot) {
+        const Vec2 home = pilot.position();
+        const Object beam = nearest("polkky", pilot.position());
+        const double before = beam->rotation();
+        const auto turned = [=] { return std::abs(std::remainder(beam->rotation() - before, 360.0)) > 20; };
+        // A lever touched again flips back: let go at once, and try again if the beam came back.
+        const auto open = [=] { return std::abs(std::remainder(beam->rotation() - before, 360.0)) > 90; };
+        while (pilot.leads() && !open()) {
+            pilot.holdAgainst("vipu", turned, side);
+            for (const double end = now() + 2500; now() < end;) {
+                pilot.headFor(home);
+            }
+        }
+        while (!turned()) {
+            pilot.headFor(home);
+        }
+        for (const double end = now() + 10000; now() < end && pilot.isAlone();) {
+            pilot.headFor(pit);
+        }
+        sawDown(pilot, home, lure);
     };
 }
 
@@ -54,6 +82,7 @@ Route sawThemDown(std::optional<Vec2> lookout, Vec2 lure) {
 const Routes kRoutes(101, {
     {1, sawThemDown(Vec2{380, 200}, {640, 420})},
     {2, sawThemDown({}, {640, 380})},
+    {3, flipThenLure({0.3, 1}, {640, 480}, {640, 560})},
 });
 // clang-format on
 

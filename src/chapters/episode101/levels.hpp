@@ -29,4 +29,7 @@ void baitTheHeroes();
 void level1();
 void level2();
 
+// crypt.cpp
+void level3();
+
 } // namespace ronkoland::episode101

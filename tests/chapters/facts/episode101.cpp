@@ -3,14 +3,18 @@
 namespace ronkoland {
 namespace {
 
-// Monkeys and zebras are counted by their bodies, calves too; a chainsaw by its machine. Last come the objectives
-// of each class: zombies to destroy, animals to keep alive or to bring home.
+// Monkeys, zebras and calves are counted by their bodies; a chainsaw by its machine, and its chain among the saws.
+// Last come the objectives of each class: zombies to destroy, animals to keep alive or to bring home.
 // clang-format off
 const ChapterFacts kFacts(101, {
-    {1, 50, 40, 1, 0, 3, "hHH", {{"pnorsu1", 1}, {"apina", 2}, {"moposaha", 1}, {"lyhty", 1}, {"taustaseitti", 1},
-                                 {"hauta", 4}, {"kivipaasi", 4}, {"bambu", 2}, {"maa", 3}, {"puu", 1}}, {{2, 3}}},
-    {2, 60, 50, 0.8, 0, 3, "iii", {{"seepra", 3}, {"moposaha", 1}, {"taustaseitti", 1}, {"bambu", 4}, {"maa", 6},
-                                   {"puu", 4}}, {{2, 3}}},
+    {1, 50, 40, 1, 0, 3, "hHH", {{"pnorsu1", 1}, {"apina", 2}, {"moposaha", 1}, {"sirkkeli", 1}, {"lyhty", 1},
+                                 {"taustaseitti", 1}, {"hauta", 4}, {"kivipaasi", 4}, {"bambu", 2}, {"maa", 3},
+                                 {"puu", 1}}, {{2, 3}}},
+    {2, 60, 50, 0.8, 0, 3, "iii", {{"seepra", 3}, {"moposaha", 1}, {"sirkkeli", 1}, {"taustaseitti", 1}, {"bambu", 4},
+                                   {"maa", 6}, {"puu", 4}}, {{2, 3}}},
+    {3, 80, 60, 0.5, 0, 5, "5h", {{"pnorsu1", 5}, {"moposaha", 1}, {"sirkkeli", 2}, {"kirves", 1}, {"polkky", 1},
+                                  {"vipu", 1}, {"lyhty", 1}, {"hauta", 1}, {"laatikko", 2}, {"kivipaasi", 14},
+                                  {"maa", 1}}, {{2, 5}}},
 });
 // clang-format on
 
