@@ -82,7 +82,7 @@ Route flipThenLure(Vec2 side, Vec2 pit, Vec2 lure) {
 const Routes kRoutes(101, {
     {1, sawThemDown(Vec2{380, 200}, {640, 420})},
     {2, sawThemDown({}, {640, 380})},
-    {3, flipThenLure({0.3, 1}, {640, 480}, {640, 560})},
+    {3, flipThenLure({0.3, 1}, {640, 400}, {640, 560})},
 });
 // clang-format on
 
