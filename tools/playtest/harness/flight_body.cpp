@@ -68,11 +68,12 @@ double reachOf(Object object, Vec2 from, Vec2 direction) {
     return reach;
 }
 
-FlightBody::FlightBody(Object theHero) : hero(theHero), load(heldObject(theHero->tupla)), members(assemblyOf(theHero)) {
+FlightBody::FlightBody(Object theHero, bool hauling)
+    : hero(theHero), load(heldObject(theHero->tupla)), members(assemblyOf(theHero)) {
     const Vec2 gravity = physics().gravity();
     down = gravity.length() > 0 ? gravity / gravity.length() : Vec2{0, 1};
 
-    isAnchored = load && isJoinedToWorld(members);
+    isAnchored = load && !hauling && isJoinedToWorld(members);
     std::vector<Object> carried;
     double carriedMass = 0;
     for (const Object member : members) {

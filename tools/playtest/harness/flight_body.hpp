@@ -17,7 +17,9 @@ double reachOf(Object object, Vec2 from, Vec2 direction);
 
 /// A hero and all that hangs from it, measured now, as the one pendulum that the pilot flies.
 struct FlightBody {
-    explicit FlightBody(Object hero);
+    /// `hauling` a load hinged to the world, as a swinging stand is hauled round, it counts the load's weight as
+    /// its own, for it has to be lifted; otherwise such a load only holds it back.
+    explicit FlightBody(Object hero, bool hauling = false);
 
     Vec2 position(Part part) const;
     /// Where the centre of mass is when the part hangs still at the point.

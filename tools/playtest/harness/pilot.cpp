@@ -38,7 +38,7 @@ FlightBody Pilot::flyer() {
         _boundForGoal = false;
         _nextDecision();
     }
-    return FlightBody(hero());
+    return FlightBody(hero(), _hauling);
 }
 
 void Pilot::begin(std::string activity) {

@@ -150,6 +150,7 @@ private:
     Object _meantToHold; ///< Anything else in the trunk is an accident.
     int _claimsWithoutFlying = 0;
     bool _boundForGoal = false;
+    bool _hauling = false; ///< Pulling something hinged to the world round, which takes its whole weight.
     std::vector<Waypoint> _way;
     double _wayFoundAt = 0;
 };

@@ -282,9 +282,11 @@ void Pilot::haul(const Target& target, Vec2 point, const Condition& done, Vec2 s
     while (!done() && find(target)) {
         grab(target, side);
         begin(fmt::format("hauling towards {:.0f}, {:.0f}", point.x, point.y));
+        _hauling = true;
         while (held() && !done()) {
             steerStraight(Part::Load, point, cruiseSpeed());
         }
+        _hauling = false;
     }
     release();
 }
