@@ -20,15 +20,18 @@ Route each(std::function<void(Pilot&)> finish) {
     };
 }
 
-/// Away from a burning ninja's last leap, and not out of the world.
-void riseClear(Pilot& pilot) {
+/// Up and away from a burning ninja's last leap, and not out of the world.
+void riseClear(Pilot& pilot, Vec2 ninja) {
     const Rect inView{{120, 120}, {1040, 560}};
-    const Vec2 spot = inView.clamp(pilot.position() - Vec2{0, 220}.rotated(level.okulma));
+    const Vec2 up = Vec2{0, -1}.rotated(level.okulma);
+    const Vec2 away = pilot.position() - ninja;
+    const Vec2 aside = away - up * dot(away, up);
+    const Vec2 spot = inView.clamp(pilot.position() + up * 200 + aside * (120 / std::max(aside.length(), 1.0)));
     pilot.flyStraight(spot, 1500);
 }
 
-/// Over the chasm, or whichever of the places is nearest, and let go.
-Route dropInto(Points places) {
+/// Over the chasm, or whichever of the places is nearest, and let go; then, if it is to burn, away from its last leap.
+Route dropInto(Points places, bool rise = false) {
     return each([=](Pilot& pilot) {
         const auto nearer = [&](Vec2 a, Vec2 b) {
             return distance(a, pilot.position()) < distance(b, pilot.position());
@@ -36,23 +39,17 @@ Route dropInto(Points places) {
         const Vec2 place = *std::min_element(places.begin(), places.end(), nearer);
         while (pilot.held() && pilot.headFor(place) > 25) {
         }
+        const Vec2 ninja = pilot.held() ? pilot.held()->position() : pilot.position();
         pilot.release();
+        if (rise) {
+            riseClear(pilot, ninja);
+        }
     });
 }
 
 /// Into the hazard, until the ninja is no more.
 Route feedTo(Name hazard) {
     return each([=](Pilot& pilot) { pilot.holdAgainst(hazard, [] { return false; }); });
-}
-
-/// Into a flame until the ninja catches, let go, and rise clear of its last leap.
-Route setAlight() {
-    return each([=](Pilot& pilot) {
-        const Object ninja = pilot.held();
-        pilot.holdAgainst("tuli", [=] { return !ninja || ninja->maali != Objective::Destroy; });
-        pilot.release();
-        riseClear(pilot);
-    });
 }
 
 /// Into whichever blade or flame is nearest, until the ninja is no more or is burning.
@@ -63,8 +60,9 @@ Route feedToNearest(std::vector<Name> hazards) {
                                 return std::find(hazards.begin(), hazards.end(), object->myName) != hazards.end();
                             }};
         pilot.holdAgainst(hazard, [=] { return !ninja || ninja->maali != Objective::Destroy; });
+        const Vec2 last = ninja ? ninja->position() : pilot.position();
         pilot.release();
-        riseClear(pilot);
+        riseClear(pilot, last);
     });
 }
 
@@ -82,6 +80,31 @@ Route ontoTheBelt(double beltTop, Vec2 lookout) {
         }
         while (!isGoalOpen()) {
             pilot.headFor(lookout);
+        }
+        pilot.enterGoal();
+    };
+}
+
+/// Each ninja off its ledge and over the pool, and away from the jaws while it sinks: one in the water, below
+/// `dry`, is left to the crocodiles.
+Route feedTheCrocodiles(double dry, Points places, Vec2 lookout) {
+    return [=](Pilot& pilot) {
+        const Target onALedge{"a ninja on a ledge",
+                              [=](Object object) { return kNinja.fits(object) && object->x() < dry; }};
+        while (!isGoalOpen()) {
+            if (!pilot.find(onALedge)) {
+                pilot.headFor(lookout);
+                continue;
+            }
+            pilot.grab(onALedge);
+            const auto nearer = [&](Vec2 a, Vec2 b) {
+                return distance(a, pilot.position()) < distance(b, pilot.position());
+            };
+            const Vec2 place = *std::min_element(places.begin(), places.end(), nearer);
+            while (pilot.held() && pilot.headFor(place) > 25) {
+            }
+            pilot.release();
+            pilot.flyStraight(lookout, 1500);
         }
         pilot.enterGoal();
     };
@@ -109,6 +132,66 @@ Route rescueTheCalf(Vec2 shelf) {
         if (pilot.leads()) {
             pilot.grab(objective(Objective::Protect));
             pilot.dropAt(shelf);
+        }
+        pilot.enterGoal();
+    };
+}
+
+/// The stick goes onto the high end of the seesaw, out of the big ninja's reach, the small ones onto the spikes, and
+/// the countdown does the rest while the pilots keep out of the blast.
+Route stickOnTheSeesaw(Vec2 highEnd, Vec2 shelter) {
+    return [=](Pilot& pilot) {
+        const Target small{"a small ninja", [](Object object) { return kNinja.fits(object) && object->skaala < 2; }};
+        if (pilot.leads()) {
+            pilot.grab("dynamiitti");
+            while (pilot.held() && pilot.headFor(highEnd) > 25) {
+            }
+            pilot.release();
+        }
+        const auto blastIsNear = [] { return level.ajastin > 0 && level.ajastin < 8; };
+        while (!isGoalOpen() && !blastIsNear() && pilot.find(small)) {
+            pilot.grab(small);
+            if (const Object ninja = pilot.held()) {
+                pilot.holdAgainst("piikit",
+                                  [=] { return !ninja || ninja->maali != Objective::Destroy || blastIsNear(); });
+                pilot.release();
+            }
+        }
+        while (level.ajastin > 0) {
+            pilot.headFor(shelter);
+        }
+        while (!isGoalOpen() && pilot.find(kNinja)) {
+            pilot.grab(kNinja);
+            if (const Object ninja = pilot.held()) {
+                pilot.holdAgainst("piikit", [=] { return !ninja || ninja->maali != Objective::Destroy; });
+                pilot.release();
+            }
+        }
+        pilot.enterGoal();
+    };
+}
+
+/// The calf by the sticks goes out of the blast and the plunger is pressed, while the partner waits well away; then
+/// whatever ninja is left goes into the saw.
+Route calfClearThenPlunger(Vec2 safe, Vec2 shelter) {
+    return [=](Pilot& pilot) {
+        const Condition blown = [] { return all("dynamiitti").empty(); };
+        if (pilot.leads()) {
+            if (const Object stick = nearest("dynamiitti", pilot.position())) {
+                pilot.grab(nearest(objective(Objective::Protect), stick->position()));
+                pilot.dropAt(safe);
+            }
+            pilot.holdAgainst("rajaytinnappi", blown);
+        } else {
+            pilot.flyTo(shelter);
+        }
+        pilot.waitUntil(blown);
+        while (!isGoalOpen() && pilot.find(kNinja)) {
+            pilot.grab(kNinja);
+            if (const Object ninja = pilot.held()) {
+                pilot.holdAgainst("sirkkeli", [=] { return !ninja || ninja->maali != Objective::Destroy; });
+                pilot.release();
+            }
         }
         pilot.enterGoal();
     };
@@ -146,14 +229,17 @@ const Routes kRoutes(4, {
     {2, feedTo("sirkkeli")},
     {3, dropInto({{615, 620}})},
     {4, dropInto({{850, 560}, {290, 240}})},
-    {5, setAlight()},
+    {5, dropInto({{370, 470}, {370, 330}}, true)},
     {6, feedToNearest({"sirkkeli", "tuli"})},
     {7, feedToNearest({"sirkkeli", "tuli"})},
     {8, feedToNearest({"sirkkeli", "tuli"})},
     {9, ontoTheBelt(590, {640, 280})},
-    {10, dropInto({{540, 250}, {540, 400}, {540, 550}})},
+    {10, feedTheCrocodiles(480, {{420, 280}, {420, 400}, {420, 520}}, {330, 400})},
     {11, plantTheStick({720, 690}, {250, 300})},
     {12, rescueTheCalf({355, 400})},
+    {13, feedToNearest({"sirkkeli"})},
+    {14, stickOnTheSeesaw({820, 250}, {300, 200})},
+    {15, calfClearThenPlunger({1170, 650}, {1060, 700})},
     {31, winnerFeedsOneTo("sirkkeli")},
     {32, winnerFeedsOneTo("tuli")},
     {41, loserFliesInto("sirkkeli")},

@@ -1,5 +1,7 @@
 #include "chapters/chapter04/levels.hpp"
 
+#include "chapters/set_pieces/pots.hpp"
+
 namespace ronkoland::chapter04 {
 
 /// A gorge seen upright: two saws stand out from its walls on stone arms, and ninjas wait on the arms and the
@@ -31,37 +33,38 @@ void level4() {
     setTarget(5, "aaaaa");
 }
 
-/// A watchtower seen upright, with a shaft down its middle and a torch burning on each wall of the shaft. The
-/// ninjas crouch on the floors above: pull each over a flame, and it falls burning to the crates at the bottom.
+/// A watchtower seen upright, with a narrow chute down its middle and a torch burning on each side of its throat. The
+/// ninjas crouch on the floor round the chute: drop each down it, past the flames, and it falls burning onto the
+/// crates at the bottom.
 void level5() {
     setUp({.aika = 60, .aika2 = 45, .z = 0.6, .turned = true});
 
     teeKivipaasi(9, 1, 1250, 600, -90, 1, 1, true);
     teeKivipaasi(9, 1, 1250, 200, -90, 1, 1, true);
-    teeKivipaasi(8, 1, 630, 560, -90, 1, 1, true);
-    teeKivipaasi(8, 1, 990, 560, -90, 1, 1, true);
-    teeKivipaasi(8, 1, 630, 240, -90, 1, 1, true);
-    teeKivipaasi(8, 1, 990, 240, -90, 1, 1, true);
-    teeKivipaasi(9, 1, 420, 650, -90, 0.9, 1, true);
-    teeKivipaasi(9, 1, 420, 150, -90, 0.9, 1, true);
+    teeKivipaasi(8, 1, 630, 500, -90, 1, 1, true);
+    teeKivipaasi(8, 1, 990, 500, -90, 1, 1, true);
+    teeKivipaasi(8, 1, 630, 300, -90, 1, 1, true);
+    teeKivipaasi(8, 1, 990, 300, -90, 1, 1, true);
+    teeKivipaasi(9, 1, 420, 663, -90, 0.848, 1, true);
+    teeKivipaasi(9, 1, 420, 137, -90, 0.848, 1, true);
     teeKivipaasi(9, 1, 230, 720, -90, 0.5, 1, true);
     teeKivipaasi(6, 1, 395, 775, -90, 0.3, 1, true);
     teeKivipaasi(6, 1, 395, 25, -90, 0.3, -1, true);
     teeKivipaasi(5, 1, 1195, 600, -90, 0.6, 1, true);
     teeKivipaasi(5, 1, 1195, 200, -90, 0.6, 1, true);
     teeKivipaasi(9, 1, 190, 400, -90, 0.6, 1, true);
-    teeSoihtu(2, 560, 540, -90, 1, false, 1);
-    teeSoihtu(2, 560, 260, -90, 1, false, -1);
+    teeSoihtu(2, 545, 480, -90, 1, false, 1);
+    teeSoihtu(2, 545, 320, -90, 1, false, -1);
     teeLaatikko(1205, 450, -90, 1);
     teeLaatikko(1205, 350, -90, 1);
     teeLaatikko(1140, 400, -90, 1);
-    teeSuupala(4, 335, 620, -90, 0.8);
+    teeSuupala(4, 335, 605, -90, 0.8);
 
     objectives(Objective::Destroy, [] {
-        teeApina(2, 385, 540, -90, 1.2);
-        teeApina(2, 385, 700, -90, 1.4);
-        teeApina(2, 385, 260, -90, 1.1);
-        teeApina(2, 385, 100, -90, 1.3);
+        teeApina(2, 385, 570, -90, 1.2);
+        teeApina(2, 385, 680, -90, 1.4);
+        teeApina(2, 385, 230, -90, 1.1);
+        teeApina(2, 385, 120, -90, 1.3);
         teeApina(2, 195, 720, -90, 1.5);
     });
 
@@ -114,6 +117,93 @@ void level12() {
 
     placeHeroes({110, 440}, {110, 360});
     teeMaali(260, 600);
+    setTarget(3, "aaa");
+}
+
+/// A walled pit seen upright, closed on every side, with two great saws turning in its floor and a pot of fire on a
+/// shelf. Four calves graze on the ledges by the left wall; take each ninja down to the teeth or over to the pot, and
+/// mind the two light sticks under the column: a knock sets them off.
+void level13() {
+    setUp({.aika = 90, .aika2 = 60, .z = 0.7, .turned = true});
+    level.roskisesto = true;
+
+    teeKivipaasi(9, 1, -5, 600, -90, 1.5, 1, true);
+    teeKivipaasi(9, 1, -5, 190, -90, 1.5, 1, true);
+    teeKivipaasi(8, 1, 330, 812, -90, 1.6, 1, true);
+    teeKivipaasi(8, 1, 990, 812, -90, 1.6, 1, true);
+    teeKivipaasi(8, 1, 330, -12, -90, 1.6, 1, true);
+    teeKivipaasi(8, 1, 990, -12, -90, 1.6, 1, true);
+    teeKivipaasi(9, 1, 1300, 400, -90, 2.8, 1, true);
+    teeKivipaasi(9, 1, 300, 650, -90, 0.8, 1, true);
+    teeKivipaasi(9, 1, 330, 130, -90, 0.55, 1, true);
+    teeKivipaasi(8, 1, 290, 400, -90, 1.3, 1, true);
+    teeKivipaasi(9, 1, 575, 400, -90, 0.6, 1, true);
+    teeKivipaasi(6, 1, 1035, 770, -90, 0.3, 1, true);
+    teeKivipaasi(9, 1, 740, 110, -90, 0.55, 1, true);
+    teeKivipaasi(6, 1, 775, 30, -90, 0.3, 1, true);
+    teeKivipaasi(9, 1, 990, 650, -90, 0.9, 1, true);
+    teeKivipaasi(9, 1, 1000, 120, -90, 0.55, 1, true);
+    teeSirkkeli(1320, 450, 3, 1);
+    teeSirkkeli(1320, 80, 3, -1);
+    firePot({700, 100});
+    teeDynamiitti(515, 500, 0, 1.2, {}, false, true);
+    teeDynamiitti(515, 450, 0, 1.2, {}, false, true);
+
+    objectives(Objective::Destroy, [] {
+        teeApina(2, 300, 150, -90, 1);
+        teeApina(2, 548, 345, -90, 1);
+        teeApina(2, 970, 180, -90, 1);
+    });
+    objectives(Objective::Protect, [] {
+        teePikkuNorsu(1, 250, 730, -90, 1.7);
+        teePikkuNorsu(1, 940, 750, -90, 1.7);
+        teePikkuNorsu(1, 945, 635, -90, 1.5);
+        teePikkuNorsu(1, 945, 525, -90, 1.5);
+    });
+
+    if (game.tuplapeli) {
+        teeKivipaasi(4, 1, 1220, 762, 0, 1.772, 1, true);
+    }
+    placeHeroes({240, 630}, {1110, 760});
+    teeMaali(160, 240);
+    setTarget(3, "aaa");
+}
+
+/// A cliff seen upright, with a bed of spikes at its foot and the countdown running. The big ninja squats at the low
+/// end of a seesaw, too heavy to lift; the two small ones go on the spikes, and the stick of dynamite goes down the
+/// seesaw to the big one before it blows.
+void level14() {
+    setUp({.aika = 60, .aika2 = 50, .z = 0.7, .turned = true});
+    teeAjastin(1, 50);
+
+    teeKivipaasi(9, 1, 1262, 400, -90, 2, 1, true);
+    teeKivipaasi(4, 1, 1140, 380, -90, 1.3, 1, true);
+    teeKivipaasi(4, 1, 1133, 600, -90, 1.46, 1, true);
+    teeKivipaasi(9, 1, 345, 700, -90, 0.5, 1, true);
+    teeKivipaasi(9, 1, 300, 100, -90, 0.5, 1, true);
+    teeKivipaasi(9, 1, 650, 650, -90, 0.5, 1, true);
+    teeKivipaasi(9, 1, 850, 120, -90, 0.5, 1, true);
+    teeKivipaasi(9, 1, 600, 380, -90, 0.7, 1, true);
+    teeKivipaasi(8, 1, 700, 812, -90, 1.5, 1, true);
+    teeKivipaasi(9, 1, 15, 200, -90, 0.6, 1, true);
+    teeKivipaasi(8, 1, 900, -12, -90, 1.5, 1, true);
+    teePiikit(1224, 140, -90, 1.4, true);
+    teeKiikku(3, 2, 70, -96, 960, 406, -90, 1.3, 1);
+    teeKongi(40, 200, -90, 0.7);
+    teeDynamiitti(560, 300, 0, 1.5);
+
+    objectives(Objective::Destroy, [] {
+        teeApina(2, 620, 650, -90, 1.1);
+        teeApina(2, 815, 170, -90, 1.2);
+        teeApina(2, 930, 530, -90, 2.2);
+    });
+    objectives(Objective::Protect, [] {
+        teePikkuNorsu(1, 300, 710, -90, 1.7);
+        teePikkuNorsu(1, 245, 90, -90, 2);
+    });
+
+    placeHeroes({545, 480}, {545, 390});
+    teeMaali(120, 550);
     setTarget(3, "aaa");
 }
 

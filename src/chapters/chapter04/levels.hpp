@@ -16,9 +16,12 @@ void level3();
 void level4();
 void level5();
 void level12();
+void level13();
+void level14();
 
 // temple.cpp
 void level6();
+void level15();
 
 // village.cpp
 void level7();

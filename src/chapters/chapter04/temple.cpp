@@ -42,4 +42,49 @@ void level6() {
     setTarget(5, "aaaaa");
 }
 
+/// The temple's cellar in the dark, seen upright. A calf has fallen asleep beside three sticks of dynamite on the
+/// high shelf, where the ninjas keep watch, and the countdown is running: the blast will fill the cellar. Carry the
+/// calf down to the far corner, clear of the belt that runs into a slow saw, and press the detonator's plunger there.
+void level15() {
+    level.taustakuva = "temppeli";
+    setUp({.aika = 60, .aika2 = 45, .z = 0.5, .turned = true});
+    teeAjastin(1, 50);
+
+    teeKivipaasi(9, 1, 1262, 600, -90, 1.5, 1, true);
+    teeKivipaasi(9, 1, 1262, 190, -90, 1.5, 1, true);
+    teeKivipaasi(9, 1, 12, 400, -90, 2.8, 1, true);
+    teeKivipaasi(8, 1, 400, 788, -90, 2, 1, true);
+    teeKivipaasi(8, 1, 1000, 788, -90, 2, 1, true);
+    teeKivipaasi(8, 1, 400, 12, -90, 2, 1, true);
+    teeKivipaasi(8, 1, 1000, 12, -90, 2, 1, true);
+    teeKivipaasi(9, 1, 560, 180, -90, 1, 1, true);
+    teeKivipaasi(9, 1, 760, 200, -90, 0.8, 1, true);
+    teeKivipaasi(9, 1, 330, 160, -90, 0.8, 1, true);
+    teeKivipaasi(9, 1, 1000, 670, -90, 0.8, 1, true);
+    teeKivipaasi(9, 1, 700, 650, -90, 0.8, 1, true);
+    teeKivipaasi(9, 1, 960, 280, -90, 0.8, 1, true);
+    teeLiukuhihna(1200, 320, -90, 1.3, 1, BeltEnd::None, BeltEnd::Saw);
+    teeTaustaSeitti(1, 80, 720, 0, 2);
+    teeTaustaSeitti(1, 1150, 80, 90, 1.5);
+    teeRajaytin(1185, 720, -90, 0.7);
+
+    objectives(Objective::Protect, [] {
+        teePikkuNorsu(1, 525, 280, -90, 1.7);
+        teePikkuNorsu(1, 960, 690, -90, 1.7);
+    });
+    teeDynamiitti(492, 200, 0, 2);
+    teeDynamiitti(480, 140, 0, 2.5);
+    teeDynamiitti(503, 85, 0, 1.5);
+    objectives(Objective::Destroy, [] {
+        teeApina(2, 730, 200, -90, 1.7);
+        teeApina(2, 925, 280, -90, 1.7);
+        teeApina(2, 290, 160, -90, 2.2);
+    });
+
+    placeHeroes({640, 650}, {640, 570});
+    teeMaali(150, 400);
+    teePimeys(5, -40, 0, 0.5, -90, 5.5, 5.5);
+    setTarget(3, "aaa");
+}
+
 } // namespace ronkoland::chapter04

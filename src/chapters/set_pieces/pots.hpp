@@ -8,4 +8,8 @@ namespace ronkoland {
 /// in the terrain's layer, so it is neither swept away nor counted. Gives the pot.
 Object smokingPot(Vec2 position, double scale, double smokeScale);
 
+/// A fixed cauldron, drawn over the world, with a fire in it that never goes out: an unseen box in its bowl sets
+/// alight whatever touches it. Gives the box.
+Object firePot(Vec2 position);
+
 } // namespace ronkoland
