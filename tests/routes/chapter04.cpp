@@ -137,25 +137,15 @@ Route rescueTheCalf(Vec2 shelf) {
     };
 }
 
-/// The stick goes onto the high end of the seesaw, out of the big ninja's reach, the small ones onto the spikes, and
-/// the countdown does the rest while the pilots keep out of the blast.
+/// The stick goes onto the high end of the seesaw, out of the big ninja's reach, and the pilots keep out of the blast
+/// until the countdown has done its work; whoever it spared goes onto the spikes.
 Route stickOnTheSeesaw(Vec2 highEnd, Vec2 shelter) {
     return [=](Pilot& pilot) {
-        const Target small{"a small ninja", [](Object object) { return kNinja.fits(object) && object->skaala < 2; }};
         if (pilot.leads()) {
             pilot.grab("dynamiitti");
             while (pilot.held() && pilot.headFor(highEnd) > 25) {
             }
             pilot.release();
-        }
-        const auto blastIsNear = [] { return level.ajastin > 0 && level.ajastin < 8; };
-        while (!isGoalOpen() && !blastIsNear() && pilot.find(small)) {
-            pilot.grab(small);
-            if (const Object ninja = pilot.held()) {
-                pilot.holdAgainst("piikit",
-                                  [=] { return !ninja || ninja->maali != Objective::Destroy || blastIsNear(); });
-                pilot.release();
-            }
         }
         while (level.ajastin > 0) {
             pilot.headFor(shelter);
@@ -229,7 +219,7 @@ const Routes kRoutes(4, {
     {2, feedTo("sirkkeli")},
     {3, dropInto({{615, 620}})},
     {4, dropInto({{850, 560}, {290, 240}})},
-    {5, dropInto({{370, 470}, {370, 330}}, true)},
+    {5, dropInto({{370, 482}, {370, 318}}, true)},
     {6, feedToNearest({"sirkkeli", "tuli"})},
     {7, feedToNearest({"sirkkeli", "tuli"})},
     {8, feedToNearest({"sirkkeli", "tuli"})},

@@ -34,30 +34,30 @@ void level4() {
 }
 
 /// A watchtower seen upright, with a narrow chute down its middle and a torch burning on each side of its throat. The
-/// ninjas crouch on the floor round the chute: drop each down it, past the flames, and it falls burning onto the
-/// crates at the bottom.
+/// ninjas crouch on the floor round the chute: drop each down it, past the flames, and out at the tower's foot
+/// between the crates.
 void level5() {
     setUp({.aika = 60, .aika2 = 45, .z = 0.6, .turned = true});
 
-    teeKivipaasi(9, 1, 1250, 600, -90, 1, 1, true);
-    teeKivipaasi(9, 1, 1250, 200, -90, 1, 1, true);
-    teeKivipaasi(8, 1, 630, 500, -90, 1, 1, true);
-    teeKivipaasi(8, 1, 990, 500, -90, 1, 1, true);
-    teeKivipaasi(8, 1, 630, 300, -90, 1, 1, true);
-    teeKivipaasi(8, 1, 990, 300, -90, 1, 1, true);
-    teeKivipaasi(9, 1, 420, 663, -90, 0.848, 1, true);
-    teeKivipaasi(9, 1, 420, 137, -90, 0.848, 1, true);
+    teeKivipaasi(9, 1, 1250, 626, -90, 1, 1, true);
+    teeKivipaasi(9, 1, 1250, 174, -90, 1, 1, true);
+    teeKivipaasi(8, 1, 630, 512, -90, 1, 1, true);
+    teeKivipaasi(8, 1, 990, 512, -90, 1, 1, true);
+    teeKivipaasi(8, 1, 630, 288, -90, 1, 1, true);
+    teeKivipaasi(8, 1, 990, 288, -90, 1, 1, true);
+    teeKivipaasi(9, 1, 420, 669, -90, 0.813, 1, true);
+    teeKivipaasi(9, 1, 420, 131, -90, 0.813, 1, true);
     teeKivipaasi(9, 1, 230, 720, -90, 0.5, 1, true);
     teeKivipaasi(6, 1, 395, 775, -90, 0.3, 1, true);
     teeKivipaasi(6, 1, 395, 25, -90, 0.3, -1, true);
     teeKivipaasi(5, 1, 1195, 600, -90, 0.6, 1, true);
     teeKivipaasi(5, 1, 1195, 200, -90, 0.6, 1, true);
     teeKivipaasi(9, 1, 190, 400, -90, 0.6, 1, true);
-    teeSoihtu(2, 545, 480, -90, 1, false, 1);
-    teeSoihtu(2, 545, 320, -90, 1, false, -1);
-    teeLaatikko(1205, 450, -90, 1);
-    teeLaatikko(1205, 350, -90, 1);
-    teeLaatikko(1140, 400, -90, 1);
+    teeSoihtu(2, 545, 492, -90, 1, false, 1);
+    teeSoihtu(2, 545, 308, -90, 1, false, -1);
+    teeLaatikko(1205, 510, -90, 1);
+    teeLaatikko(1205, 290, -90, 1);
+    teeLaatikko(1205, 235, -90, 1);
     teeSuupala(4, 335, 605, -90, 0.8);
 
     objectives(Objective::Destroy, [] {
@@ -127,8 +127,8 @@ void level13() {
     setUp({.aika = 90, .aika2 = 60, .z = 0.7, .turned = true});
     level.roskisesto = true;
 
-    teeKivipaasi(9, 1, -5, 600, -90, 1.5, 1, true);
-    teeKivipaasi(9, 1, -5, 190, -90, 1.5, 1, true);
+    teeKivipaasi(9, 1, 12, 600, -90, 1.5, 1, true);
+    teeKivipaasi(9, 1, 12, 190, -90, 1.5, 1, true);
     teeKivipaasi(8, 1, 330, 812, -90, 1.6, 1, true);
     teeKivipaasi(8, 1, 990, 812, -90, 1.6, 1, true);
     teeKivipaasi(8, 1, 330, -12, -90, 1.6, 1, true);
@@ -186,7 +186,7 @@ void level14() {
     teeKivipaasi(9, 1, 600, 380, -90, 0.7, 1, true);
     teeKivipaasi(8, 1, 700, 812, -90, 1.5, 1, true);
     teeKivipaasi(9, 1, 15, 200, -90, 0.6, 1, true);
-    teeKivipaasi(8, 1, 900, -12, -90, 1.5, 1, true);
+    teeKivipaasi(8, 1, 790, -12, -90, 1.5, 1, true);
     teePiikit(1224, 140, -90, 1.4, true);
     teeKiikku(3, 2, 70, -96, 960, 406, -90, 1.3, 1);
     teeKongi(40, 200, -90, 0.7);
