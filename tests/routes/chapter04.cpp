@@ -187,7 +187,8 @@ Route calfClearThenPlunger(Vec2 safe, Vec2 shelter) {
     };
 }
 
-/// For points: the winner takes one ninja to a hazard and comes back, and both sit out the clock.
+/// For points: the winner takes one ninja to a hazard and comes back, and both sit out the clock where they started,
+/// hovering, since a hero that sits down by a ninja is thrown out of the court.
 Route winnerFeedsOneTo(Name hazard) {
     return [=](Pilot& pilot) {
         if (pilot.isToWin) {
@@ -199,7 +200,7 @@ Route winnerFeedsOneTo(Name hazard) {
             }
             pilot.flyTo(start);
         }
-        pilot.restUntil([] { return false; });
+        pilot.waitUntil([] { return false; });
     };
 }
 
@@ -228,7 +229,7 @@ const Routes kRoutes(4, {
     {11, plantTheStick({720, 690}, {250, 300})},
     {12, rescueTheCalf({355, 400})},
     {13, feedToNearest({"sirkkeli"})},
-    {14, stickOnTheSeesaw({820, 250}, {300, 200})},
+    {14, stickOnTheSeesaw({800, 330}, {300, 200})},
     {15, calfClearThenPlunger({1170, 650}, {1060, 700})},
     {31, winnerFeedsOneTo("sirkkeli")},
     {32, winnerFeedsOneTo("tuli")},
