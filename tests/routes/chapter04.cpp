@@ -7,7 +7,8 @@ namespace {
 
 const Target kNinja = objective(Objective::Destroy);
 
-/// Takes each ninja in turn and lets `finish` be rid of it, then flies home.
+/// Takes each ninja in turn and lets `finish` be rid of it, then flies home. One whose partner has the last ninja in
+/// hand waits up by the goal, well away from its leaps.
 Route each(std::function<void(Pilot&)> finish) {
     return [=](Pilot& pilot) {
         while (!isGoalOpen() && pilot.find(kNinja)) {
@@ -15,6 +16,11 @@ Route each(std::function<void(Pilot&)> finish) {
             if (pilot.held()) {
                 finish(pilot);
             }
+        }
+        const Rect inView{{100, 100}, {1080, 600}};
+        const Vec2 byTheGoal = inView.clamp(level.maali->position() + Vec2{0, -120}.rotated(level.okulma));
+        while (!isGoalOpen()) {
+            pilot.headFor(byTheGoal);
         }
         pilot.enterGoal();
     };
