@@ -52,7 +52,7 @@ void level8() {
     teeKivipaasi(9, 1, 1040, 720, 0, 2.5, 1, true);
     teeKivipaasi(8, 1, 470, 940, 0, 1, 1, true);
     teeKivipaasi(8, 1, 810, 940, 0, 1, 1, true);
-    teeKivipaasi(8, 1, 990, 560, 0, 1, 1, true);
+    teeKivipaasi(8, 1, 990, 578, 0, 1, 1, true);
     teeKivipaasi(9, 1, 1180, 480, 0, 0.8, 1, true);
     teeKivipaasi(5, 1, 1265, 430, 0, 0.5, 1, true);
     teeKivipaasi(4, 1, 1270, 660, 0, 0.5, 1, true);
