@@ -23,5 +23,6 @@ extern const Chapter kChapter03;
 extern const Chapter kChapter04;
 extern const Chapter kChapter05;
 extern const Chapter kEpisode101;
+extern const Chapter kEpisode102;
 
 } // namespace ronkoland

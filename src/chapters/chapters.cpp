@@ -14,6 +14,7 @@ constexpr std::array kChapters{
     &kChapter04,
     &kChapter05,
     &kEpisode101,
+    &kEpisode102,
 };
 
 const Chapter* findChapter(int number) {

@@ -1,0 +1,28 @@
+#include "chapters/chapter.hpp"
+#include "chapters/episode102/levels.hpp"
+
+namespace ronkoland {
+
+using namespace episode102;
+
+namespace episode102 {
+
+Object present(int kind, Vec2 at, double rotation, double scale, Color tint) {
+    return teeLahja(kind, 1, at.x, at.y, rotation, scale, tint.r, tint.g, tint.b);
+}
+
+Object reindeer(Vec2 at, double rotation, double scale) { return teeSeepra(at.x, at.y, rotation, scale, true); }
+
+} // namespace episode102
+
+constexpr Chapter kEpisode102{
+    102,
+    [](int) {
+        level.taustakuva = "talvi1";
+        playTrack("TaustaTalvi.mp3");
+    },
+    {level1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+};
+
+} // namespace ronkoland

@@ -1,0 +1,16 @@
+#include "chapters/facts.hpp"
+
+namespace ronkoland {
+namespace {
+
+// A spruce is counted by its trunk, a pool's ice by its lid and a detonator by its plunger. Last come the objectives
+// of each class.
+// clang-format off
+const ChapterFacts kFacts(102, {
+    {1, 80, 70, 1, 0, 2, "2P", {{"maa", 5}, {"kuusirunko", 4}, {"vesi", 1}, {"jaata1", 1}, {"rajaytinnappi", 1},
+                                {"dynamiitti", 1}, {"poro", 1}, {"lahja", 2}}, {{1, 2}, {3, 1}}},
+});
+// clang-format on
+
+} // namespace
+} // namespace ronkoland
