@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "harness/routes.hpp"
 
 namespace ronkoland {
@@ -19,9 +21,28 @@ void leadTheReindeerOff(Pilot& pilot) {
     fetchAndLeave(pilot);
 }
 
+/// The belt hands each present to the lift, which tips it into the goal. The boxes ride the cleats well, the sacks
+/// tumble off them: load the boxes, and carry the sacks up past the saw while the boxes ride.
+void loadTheBelt(Pilot& pilot) {
+    const Target box{"a box in the heap", [](Object present) {
+                         return present->myName == "lahja" && present->nro == 1 && present->x() < 560;
+                     }};
+    while (pilot.find(box)) {
+        pilot.grab(box);
+        pilot.dropAt({pilot.leads() ? 700.0 : 640.0, 640});
+    }
+    const auto isRiding = [](Object present) {
+        return (present->x() > 640 && present->y() > 600) || present->x() > 1130;
+    };
+    pilot.fetchAll({"a sack in the heap", [=](Object present) { return present->nro == 2 && !isRiding(present); }});
+    pilot.flyTo({700, 400});
+    pilot.waitUntil([=] { return std::ranges::none_of(all(objective()), isRiding); });
+    fetchAndLeave(pilot);
+}
+
 // clang-format off
 const Routes kRoutes(102, {
-    {1, leadTheReindeerOff},
+    {1, leadTheReindeerOff}, {2, loadTheBelt},
 });
 // clang-format on
 

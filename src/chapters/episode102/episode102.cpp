@@ -19,9 +19,10 @@ constexpr Chapter kEpisode102{
     102,
     [](int) {
         level.taustakuva = "talvi1";
+        level.peliteksti = 0;
         playTrack("TaustaTalvi.mp3");
     },
-    {level1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+    {level1, level2, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
      nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
 };
 

@@ -36,4 +36,38 @@ void level1() {
     setTarget(2, "2P");
 }
 
+/// Four presents lie in a heap on the hill. The belt and the lift haul them up, and the paddle wheel at the top knocks
+/// them into the goal: the boxes ride well, but the sacks tumble off the cleats, so carry those up past the slow saw.
+void level2() {
+    level.taustakuva = "taivas2";
+    setUp({.aika = 90, .aika2 = 80, .z = 1});
+    teeIlmasto(Weather::Lumisade);
+
+    teeMaata(1, 3, 250, 760, 0, 1.7, 0);
+    teeMaata(2, 3, 880, 862, 0, 1.6, 0);
+    teeMaata(1, 3, 1345, 420, -90, 1.4, 0);
+    teeMaata(4, 3, 480, 15, 180, 1.6, 0);
+    teeMaata(3, 3, 1090, 790, 0, 1.1, 1);
+    teeKuusi(110, 560, 0, 1.7);
+    teePiikit(500, 105, 180, 1.4, true);
+
+    // The belt hands the presents to the lift, from a chock at the foot of the hill.
+    teeLiukuhihna(760, 712, 0, 0.8, 1, BeltEnd::None, BeltEnd::None, 1);
+    building.onNostin = true;
+    teeLiukuhihna(1235, 690, -90, 0.7, 1, BeltEnd::None, BeltEnd::Gear, 1);
+    teeSirkkeli(950, 480, 1, 0.01);
+    teeKivipaasi(3, 3, 610, 690, 0, 0.5, 1, true);
+
+    objectives(Objective::Deliver, [] {
+        present(2, {180, 605}, 0, 0.8, kTeal);
+        present(1, {260, 630}, 0, 0.6, kApricot);
+        present(1, {225, 570}, 0, 0.5, kLilac);
+        present(2, {330, 600}, 0, 0.8, kLemon);
+    });
+
+    placeHeroes({420, 580}, {520, 580});
+    teeMaali(1090, 290);
+    setTarget(4, "4P");
+}
+
 } // namespace ronkoland::episode102

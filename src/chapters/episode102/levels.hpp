@@ -24,5 +24,6 @@ Object reindeer(Vec2 at, double rotation, double scale);
 
 // fells.cpp
 void level1();
+void level2();
 
 } // namespace ronkoland::episode102

@@ -9,6 +9,8 @@ namespace {
 const ChapterFacts kFacts(102, {
     {1, 80, 70, 1, 0, 2, "2P", {{"maa", 5}, {"kuusirunko", 4}, {"vesi", 1}, {"jaata1", 1}, {"rajaytinnappi", 1},
                                 {"dynamiitti", 1}, {"poro", 1}, {"lahja", 2}}, {{1, 2}, {3, 1}}},
+    {2, 90, 80, 1, 0, 4, "4P", {{"maa", 5}, {"kuusirunko", 1}, {"liukuhihna1", 2}, {"liukuhihnaratas2", 1},
+                                {"sirkkeli", 1}, {"piikit", 1}, {"kivipaasi", 1}, {"lahja", 4}}, {{1, 4}}},
 });
 // clang-format on
 
