@@ -42,7 +42,7 @@ void loadTheBelt(Pilot& pilot) {
 
 // clang-format off
 const Routes kRoutes(102, {
-    {1, leadTheReindeerOff}, {2, loadTheBelt},
+    {1, leadTheReindeerOff}, {2, loadTheBelt}, {3, fetchAndLeave},
 });
 // clang-format on
 

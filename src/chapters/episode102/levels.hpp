@@ -26,4 +26,7 @@ Object reindeer(Vec2 at, double rotation, double scale);
 void level1();
 void level2();
 
+// falls.cpp
+void level3();
+
 } // namespace ronkoland::episode102

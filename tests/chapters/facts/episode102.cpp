@@ -3,14 +3,17 @@
 namespace ronkoland {
 namespace {
 
-// A spruce is counted by its trunk, a pool's ice by its lid and a detonator by its plunger. Last come the objectives
-// of each class.
+// A spruce is counted by its trunk, a pool's ice by its lid, a detonator by its plunger and a conveyor by its belt; the
+// slabs include the see-through struts. Last come the objectives of each class.
 // clang-format off
 const ChapterFacts kFacts(102, {
     {1, 80, 70, 1, 0, 2, "2P", {{"maa", 5}, {"kuusirunko", 4}, {"vesi", 1}, {"jaata1", 1}, {"rajaytinnappi", 1},
                                 {"dynamiitti", 1}, {"poro", 1}, {"lahja", 2}}, {{1, 2}, {3, 1}}},
     {2, 90, 80, 1, 0, 4, "4P", {{"maa", 5}, {"kuusirunko", 1}, {"liukuhihna1", 2}, {"liukuhihnaratas2", 1},
                                 {"sirkkeli", 1}, {"piikit", 1}, {"kivipaasi", 1}, {"lahja", 4}}, {{1, 4}}},
+    {3, 99, 65, 0.5, -90, 6, "6P", {{"maa", 2}, {"liukuhihna1", 2}, {"liukuhihnaratas2", 1}, {"sirkkeli", 1},
+                                    {"polkky", 4}, {"kivipaasi", 3}, {"bansku", 1}, {"omena", 1}, {"ananas", 1},
+                                    {"lahja", 6}}, {{1, 6}}},
 });
 // clang-format on
 
