@@ -27,8 +27,8 @@ void level1() {
 
     objectives(Objective::Protect, [] { reindeer({570, 585}, 0, 0.5); });
     objectives(Objective::Deliver, [] {
-        present(2, {590, 735}, 0, 0.8, kPink);
-        present(3, {725, 730}, 0, 0.5, kLime);
+        present(2, {610, 735}, 0, 0.8, kPink);
+        present(3, {690, 730}, 0, 0.5, kLime);
     });
 
     placeHeroes({250, 520}, {150, 510});
