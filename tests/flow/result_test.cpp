@@ -56,6 +56,7 @@ TEST_F(Tally, WhatEachWinOpens) {
              {101, 3, 3, {{"match_ch_8_level_1", 1}}},
              {101, 8, 8, {{"match_ch_8_level_2", 1}}},
              {101, 15, 15, {{"chapters_p1_ch_101", 16}, {"chapters_p2_ch_101", 16}, {"chapters_p1_ch_102", 1}}},
+             {102, 3, 3, {{"match_ch_9_level_1", 1}}},
              {102, 8, 8, {{"match_ch_9_level_2", 1}}},
              {102, 15, 15, {{"chapters_p1_ch_102", 16}, {"chapters_p2_ch_102", 16}, {"chapters_p1_ch_103", 0}}},
          }) {
