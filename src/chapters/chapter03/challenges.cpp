@@ -141,6 +141,8 @@ void level42() {
     teeReunat(true, false, false, false);
 
     teeTaustaPala(2, 5, 160, 90, 2.6, false)->scaleBy({1.8, 1});
+    // The rock beyond the top left corner, where nobody can reach.
+    teeMaata(1, 2, -100, -90, 0, 2, 2);
     teeKivipaasi(9, 2, 226, 780, 0, 1.3, 1, true);
     teeKivipaasi(9, 2, 678, 780, 0, 1.3, 1, true);
     teeKivipaasi(9, 2, 1130, 780, 0, 1.3, 1, true);
