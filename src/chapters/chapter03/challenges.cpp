@@ -95,8 +95,8 @@ void level41() {
     setUp({.aika = 90, .aika2 = 90, .z = 0.6});
     teeReunat(false, false, false, true);
 
-    // The yard's wall, in shadow behind the duel.
-    tinted({175, 170, 190}, teeTaustaPala(2, 0, 150, 90, 3, false))->scaleBy({0.8, 1.15});
+    // The yard's wall, behind the duel.
+    teeTaustaPala(2, 0, 150, 90, 3, false)->scaleBy({0.8, 1.15});
     teeMaata(1, 1, 640, 990, 0, 5.6, 0);
     // The rock over the far corner, where nobody can reach.
     teeMaata(1, 2, 40, -40, 0, 2.6, 2);
