@@ -7,7 +7,8 @@ namespace {
 // each class.
 // clang-format off
 const ChapterFacts kFacts(3, {
-    {1, 60, 30, 0.8, 0, 1, "m>M", {{"kartanpala", 1}, {"panda", 4}, {"kiinalyhty", 4}, {"kongi", 1}, {"kivipaasi", 8}}, {{1, 1}}},
+    {1, 60, 30, 0.8, 0, 1, "m>M", {{"kartanpala", 1}, {"panda", 4}, {"kiinalyhty", 4}, {"kongi", 1}, {"kiikkulauta", 1},
+                                   {"paviljonki", 1}, {"kivipaasi", 8}}, {{1, 1}}},
     {2, 60, 40, 0.7, 0, 1, "m>M", {{"kartanpala", 1}, {"panda", 3}, {"sirkkeli", 1}, {"kiinasilta", 1}, {"paviljonki", 1},
                                    {"paviljonkikerrokset", 1}, {"vesi", 1}, {"maa", 3}, {"puu", 3}}, {{1, 1}, {3, 3}}},
     {3, 99, 70, 0.4, 0, 1, "m>M", {{"kartanpala", 1}, {"panda", 4}, {"kaarmepaa", 2}, {"kaarmekroppa", 14}, {"sirkkeli", 2},
