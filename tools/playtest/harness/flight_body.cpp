@@ -76,6 +76,8 @@ FlightBody::FlightBody(Object theHero, bool hauling)
     isAnchored = load && !hauling && isJoinedToWorld(members);
     std::vector<Object> carried;
     double carriedMass = 0;
+    double trunkWeight = 0;
+    double loadWeight = 0;
     for (const Object member : members) {
         const Body& body = member->body();
         // A load hinged to the world doesn't swing or fall with the hero: it only holds it back.
@@ -85,12 +87,21 @@ FlightBody::FlightBody(Object theHero, bool hauling)
             velocity += body.velocity() * body.mass();
             fall += gravity * (physics().scale() * body.gravityScale() * body.mass());
         }
-        if (load && member != hero && member->isanta != hero && (member == load || !body.isSensor())) {
+        const bool isCarried = load && member != hero && member->isanta != hero && (member == load || !body.isSensor());
+        if (isCarried) {
             carried.push_back(member);
             carriedMass += body.mass();
             loadCentre += body.centreOfMass() * body.mass();
+            loadWeight += body.mass() * body.gravityScale();
+        }
+        if (isCarried || member->isanta == hero) {
+            trunkWeight += body.mass() * body.gravityScale();
         }
     }
+    // Under water the steering holds up a body that sinks, while the trunk, which floats, stands up above it. (A body
+    // that floats as well, as in the other chapters' pools, takes its trunk up with it.)
+    trunkHangs = hero->vedessa && trunkWeight < 0 ? -1 : 1;
+    loadHangs = hero->vedessa && loadWeight < 0 ? -1 : 1;
     centre = centre / mass;
     velocity = velocity / mass;
     fall = fall / mass;
@@ -111,14 +122,16 @@ Vec2 FlightBody::position(Part part) const {
 }
 
 double FlightBody::drop(Part part) const {
-    // Measured along the chain of body, tip and load, however that is bent just now.
+    // Measured along the chain of body, tip and load, however that is bent just now, and laid along gravity the way
+    // that each link hangs when still.
     const Vec2 tip = position(Part::Tip);
-    const double toTip = distance(hero->position(), tip);
-    const double toLoad = toTip + distance(tip, loadCentre);
+    const double toTip = trunkHangs * distance(hero->position(), tip);
+    const double toLoad = toTip + loadHangs * distance(tip, loadCentre);
     double centreDepth = 0;
     for (const Object member : members) {
         const bool isOwn = member == hero || member->isanta == hero || !load;
-        centreDepth += member->body().mass() / mass * (isOwn ? distance(hero->position(), member->position()) : toLoad);
+        const double depth = isOwn ? trunkHangs * distance(hero->position(), member->position()) : toLoad;
+        centreDepth += member->body().mass() / mass * depth;
     }
     return (part == Part::Body ? 0 : part == Part::Tip ? toTip : toLoad) - centreDepth;
 }

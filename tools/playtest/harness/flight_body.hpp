@@ -36,6 +36,10 @@ struct FlightBody {
     Vec2 velocity;
     Vec2 fall; ///< The acceleration, in units per second squared, if nobody steered.
     Vec2 down; ///< The way that the world's gravity points.
+    /// 1 when the trunk hangs down from the body, -1 when it floats up above it, as it does in water.
+    double trunkHangs = 1;
+    /// Likewise for the load, from the tip of the trunk.
+    double loadHangs = 1;
     Vec2 loadCentre;
     double loadRadius = 0;
     /// Something that it holds is hinged to the world, as a hatch is: it gives way less than a free load.

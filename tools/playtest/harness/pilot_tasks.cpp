@@ -93,7 +93,17 @@ void Pilot::approach(Object target, Vec2 side, const Condition& done) {
         const auto direction = [&] {
             // What can't be had from one side may be had from a little to either side of it.
             const double swing = attempt % 3 == 0 ? 0 : attempt % 3 == 1 ? 25 : -25;
-            return (side == Vec2{} ? -flyer().down : side / side.length()).rotated(swing);
+            if (side != Vec2{}) {
+                return (side / side.length()).rotated(swing);
+            }
+            // From above, so that the hanging trunk meets the target first; or, when the trunk floats up, from the
+            // side that the hero is on, with the body below.
+            const FlightBody body = flyer();
+            const Vec2 across = Vec2{-body.down.y, body.down.x};
+            const Vec2 way = body.trunkHangs > 0                               ? -body.down
+                             : dot(body.centre - middleOf(target), across) > 0 ? across
+                                                                               : -across;
+            return way.rotated(swing);
         };
         const double slack = 16 + 14 * level.z;
         for (double nearSince = now(); goesOn();) {
