@@ -24,5 +24,6 @@ extern const Chapter kChapter04;
 extern const Chapter kChapter05;
 extern const Chapter kEpisode101;
 extern const Chapter kEpisode102;
+extern const Chapter kChapter06;
 
 } // namespace ronkoland

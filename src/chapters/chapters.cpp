@@ -15,6 +15,7 @@ constexpr std::array kChapters{
     &kChapter05,
     &kEpisode101,
     &kEpisode102,
+    &kChapter06,
 };
 
 const Chapter* findChapter(int number) {

@@ -5,6 +5,7 @@
 #include <queue>
 #include <utility>
 
+#include "core/predators.hpp"
 #include "core/state.hpp"
 #include "objects/creatures/snake.hpp"
 
@@ -27,6 +28,25 @@ Vec2 centreOf(int cell) { return kMapOrigin + Vec2{cell % kColumns + 0.5, cell /
 int columnAt(double x) { return static_cast<int>(std::clamp((x - kMapOrigin.x) / kCell, 0.0, kColumns - 1.0)); }
 int rowAt(double y) { return static_cast<int>(std::clamp((y - kMapOrigin.y) / kCell, 0.0, kRows - 1.0)); }
 int cellAt(Vec2 point) { return rowAt(point.y) * kColumns + columnAt(point.x); }
+
+constexpr double kPiranhaLookAhead = 0.6; // s
+
+/// A piranha's body or mouth.
+bool isPiranhaPart(Object object) {
+    const Object fish = object->myName == "kalasuu" ? object->isanta : object;
+    return fish && fish->myName == "kala" && fish->state<Fish>().kalatyyppi == kPiranha;
+}
+
+Fixture shifted(Fixture fixture, Vec2 offset) {
+    if (auto* circle = std::get_if<Circle>(&fixture.shape)) {
+        circle->centre += offset;
+    } else {
+        for (Vec2& corner : std::get<Polygon>(fixture.shape)) {
+            corner += offset;
+        }
+    }
+    return fixture;
+}
 
 /// How far outside the fixture the point is; below 0 inside. Short of the truth off a corner.
 double gapTo(const Fixture& fixture, Vec2 point) {
@@ -166,9 +186,14 @@ private:
             markStrike(object);
         }
         const bool isLoose = object->body().type() == BodyType::Dynamic;
+        // A piranha is shunned where it is about to be as well.
+        const Vec2 ahead = isPiranhaPart(object) ? object->body().velocity() * kPiranhaLookAhead : Vec2{};
         for (const Fixture& fixture : object->body().fixtures()) {
             if (dangerous) {
                 _dangers.mark(fixture);
+                if (ahead.length() > kCell) {
+                    _dangers.mark(shifted(fixture, ahead));
+                }
             }
             if (!fixture.sensor && (!isLoose || object->norsu)) {
                 _walls.mark(fixture);
@@ -262,8 +287,9 @@ bool isDangerous(Object object) {
     constexpr std::array<Name, 9> kHazards{"piikit", "keihaspaa", "kirveentera", "sirkkeli",    "kroko",
                                            "hamy",   "lepakko",   "tuli",        "taustaseitti"};
     const bool isBurning = object->paloaika > 60 && !object->palava && object->body().onCollision;
+    const bool isPiranha = isPiranhaPart(object);
     return std::find(kHazards.begin(), kHazards.end(), object->myName) != kHazards.end() || object->onZombi ||
-           isBurning || (object->myName == "kaarmepaa" && !object->tuhottu);
+           isBurning || isPiranha || (object->myName == "kaarmepaa" && !object->tuhottu);
 }
 
 std::vector<Waypoint> findWay(const FlightBody& flyer, Vec2 destination, const std::vector<Object>& ignored) {

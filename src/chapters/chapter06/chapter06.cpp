@@ -1,0 +1,24 @@
+#include "chapters/chapter.hpp"
+#include "chapters/chapter06/levels.hpp"
+
+namespace ronkoland {
+
+using namespace chapter06;
+
+namespace {
+
+void preamble(int /*levelNumber*/) {
+    level.taustakuva = "meri1";
+    playTrack("TaustaRantsu.mp3");
+}
+
+} // namespace
+
+constexpr Chapter kChapter06{
+    6,
+    preamble,
+    {level1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+};
+
+} // namespace ronkoland

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "chapters/level_kit.hpp"
+
+// The sea: a boat at the surface over a wreck, and below it the drowned holds where the gold lies among piranhas,
+// saws, hatches and levers. Every level is full of water, in which the heroes' trunks float up above them.
+
+namespace ronkoland::chapter06 {
+
+/// The unseen sea that fills a level, centred at `centre`: whatever is in it floats or sinks by its `gravi`.
+void seaWater(Vec2 centre, double scale);
+/// A piece of the sea's grey rock.
+Object seaRock(int kind, double x, double y, double rotation, double scale, int flip = 0);
+
+// surface.cpp
+void level1();
+
+} // namespace ronkoland::chapter06

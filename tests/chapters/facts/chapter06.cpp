@@ -1,0 +1,16 @@
+#include "chapters/facts.hpp"
+
+namespace ronkoland {
+namespace {
+
+// A fish or a piranha is counted by its body, a water plant as a bush, and the wreck by its hull and masts. Last come
+// the objectives of each class.
+// clang-format off
+const ChapterFacts kFacts(6, {
+    {1, 99, 99, 0.6, -90, 0, ">M", {{"vesi", 1}, {"paatti", 1}, {"lipunmyyja", 1}, {"hylkyrunko", 1}, {"hylkymasto", 2},
+                                    {"kala", 5}, {"kivi", 5}, {"taustapuska", 2}, {"taustapala", 1}, {"maa", 8}}, {}},
+});
+// clang-format on
+
+} // namespace
+} // namespace ronkoland
