@@ -14,5 +14,6 @@ Object seaRock(int kind, double x, double y, double rotation, double scale, int 
 
 // surface.cpp
 void level1();
+void level15();
 
 } // namespace ronkoland::chapter06

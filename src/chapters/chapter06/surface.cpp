@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "chapters/chapter06/levels.hpp"
 #include "objects/building_kit.hpp"
 
@@ -53,6 +55,58 @@ void level1() {
 
     placeHeroes({40, 480}, {40, 330});
     teeMaali(1150, 680);
+    setTarget(0, ">M");
+}
+
+/// Seen upright, the way back: from under the sunken wreck's bowsprit, up through the open sea where fifteen piranhas
+/// hang in four shoals, to the goal in the air beside the boat. Weave up between the shoals, out of reach of their
+/// senses.
+void level15() {
+    level.taustakuva = "meri1";
+    setUp({.aika = 60, .aika2 = 50, .z = 0.4, .turned = true});
+    teeReunat(true, false, true, false);
+    seaWater({750, 400}, 9);
+
+    teeTaustaPala(3, 150, 0, -90, 2.5, false);
+    // The sea floor, and the hollow under a ledge of the reef that the heroes start in.
+    seaRock(1, 1265, 110, -90, 2);
+    seaRock(2, 1270, 420, -90, 2, 1);
+    seaRock(1, 1265, 720, -90, 2, 1);
+    teeHylky(1165, 400, -90, 2, true);
+    const Object bed = seaRock(4, 1230, 110, -90, 0.6);
+    teeVesikasvi(bed, 1200, 130, -90, 1, 1, 60, 160, 90);
+    teeVesikasvi(bed, 1205, 95, -90, 0.8, -1, 90, 170, 70);
+    teeVesikasvi(bed, 1208, 70, -90, 0.9, 1, 70, 150, 110);
+    for (const Vec2 at : {Vec2{1185, 700}, Vec2{1190, 760}, Vec2{1190, 40}, Vec2{1160, 12}}) {
+        teeKivi(2, at.x, at.y, -90, 0.9, false, false, true);
+    }
+    teeTynnyri(1, 1100, 330, -90, 0.7);
+    teeTynnyri(2, 1110, 200, -95, 0.6);
+
+    // The shoals: low by the wreck's stern, in the middle on the right, high on the left, and by the boat.
+    for (const auto& [x, y, scale] : std::initializer_list<std::tuple<double, double, double>>{{1000, 200, 0.6},
+                                                                                               {1080, 120, 1},
+                                                                                               {980, 70, 0.8},
+                                                                                               {1130, 160, 0.7},
+                                                                                               {560, 200, 0.6},
+                                                                                               {640, 120, 0.9},
+                                                                                               {700, 180, 0.7},
+                                                                                               {600, 60, 1},
+                                                                                               {280, 700, 0.7},
+                                                                                               {340, 620, 0.6},
+                                                                                               {420, 670, 0.6},
+                                                                                               {260, 600, 0.6},
+                                                                                               {200, 200, 0.7},
+                                                                                               {260, 100, 0.8},
+                                                                                               {320, 150, 0.6}}) {
+        teeKala(2, x, y, 0, scale);
+    }
+
+    teePaatti(92, 330, -90, 2);
+    captain({60, 380});
+
+    placeHeroes({1160, 650}, {1160, 600});
+    teeMaali(30, 470);
     setTarget(0, ">M");
 }
 

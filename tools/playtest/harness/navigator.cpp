@@ -179,7 +179,9 @@ private:
     };
 
     void mark(Object object) {
-        const bool dangerous = isDangerous(object);
+        // A piranha strikes at whatever comes within its sense, so the sense is as bad as the teeth.
+        const bool dangerous =
+            isDangerous(object) || (object->myName == "aisti" && object->isanta && isPiranhaPart(object->isanta));
         // A predator's sense is no harm in itself, but it is better left alone.
         const bool provokes = object->myName == "aisti" && object->aisti == Readiness::Ready;
         if (dangerous && object->myName == "kaarmepaa") {
