@@ -13,6 +13,7 @@ void weaveUpBetweenTheShoals(Pilot& pilot) { pilot.enterGoal(); }
 const Routes kRoutes(6, {
     {1, diveByTheReef},
     {15, weaveUpBetweenTheShoals},
+    {41, loserFliesInto("sirkkeli")},
 });
 // clang-format on
 

@@ -9,11 +9,18 @@ namespace ronkoland::chapter06 {
 
 /// The unseen sea that fills a level, centred at `centre`: whatever is in it floats or sinks by its `gravi`.
 void seaWater(Vec2 centre, double scale);
+/// A stream of bubbles from each hero, which goes wherever the hero goes. Comes after the goal.
+void bubbles();
+/// A fixed block of the drowned holds' brown stone.
+Object brownSlab(int kind, double x, double y, double rotation, double scale, int flip = 1);
 /// A piece of the sea's grey rock.
 Object seaRock(int kind, double x, double y, double rotation, double scale, int flip = 0);
 
 // surface.cpp
 void level1();
 void level15();
+
+// challenges.cpp
+void level41();
 
 } // namespace ronkoland::chapter06

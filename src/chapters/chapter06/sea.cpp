@@ -4,6 +4,19 @@ namespace ronkoland::chapter06 {
 
 void seaWater(Vec2 centre, double scale) { teeVesi(9, 1, centre.x, centre.y, 90, scale, 0); }
 
+void bubbles() {
+    building.kuplakohde = level.norsu;
+    teeIlmakuplat(level.norsu->x(), level.norsu->y(), true);
+    if (level.tuplanorsu) {
+        building.kuplakohde = level.norsu2;
+        teeIlmakuplat(level.norsu2->x(), level.norsu2->y(), true);
+    }
+}
+
+Object brownSlab(int kind, double x, double y, double rotation, double scale, int flip) {
+    return teeKivipaasi(kind, 3, x, y, rotation, scale, flip, true);
+}
+
 Object seaRock(int kind, double x, double y, double rotation, double scale, int flip) {
     return tinted({100, 100, 100}, teeMaata(kind, 2, x, y, rotation, scale, flip));
 }

@@ -1,0 +1,59 @@
+#include "chapters/chapter06/levels.hpp"
+
+namespace ronkoland::chapter06 {
+
+/// A death match in the bilge: a saw spins in the lower left corner and another in the upper right, and three beams
+/// swing on levers between them. Each player starts under a ledge of their own; the axe lies on the floor in the
+/// middle, among three piranhas. Drive the other into a saw, or into the piranhas' jaws.
+void level41() {
+    level.taustakuva = "puu";
+    setUp({.aika = 99, .aika2 = 99, .z = 0.6});
+    seaWater({700, 400}, 7);
+
+    // The deck above, and the rock that walls in the hold and the corner beyond it.
+    for (const double x : {160, 560, 960}) {
+        brownSlab(9, x, 8, 0, 1.2);
+    }
+    brownSlab(9, 1250, 8, 0, 0.6);
+    seaRock(2, -40, 180, 90, 1.2);
+    seaRock(1, 1320, 620, -90, 1.2, 1);
+    seaRock(1, 120, 805, 0, 1.3);
+    seaRock(2, 420, 812, 0, 1.3, 1);
+    seaRock(1, 700, 808, 0, 1.3, 1);
+    seaRock(2, 980, 812, 0, 1.3);
+    seaRock(1, 1200, 800, 0, 1, 1);
+
+    // The ledges that the players start under.
+    brownSlab(9, 200, 250, 0, 0.5);
+    brownSlab(9, 1080, 250, 0, 0.5);
+
+    teeSirkkeli(60, 735, 1, 0.06);
+    teeSirkkeli(1220, 65, 1, 0.06);
+
+    // Each beam swings on a bolt in the end of a post.
+    brownSlab(8, 575, 700, 0, 0.5);
+    brownSlab(8, 895, 630, 0, 0.85);
+    brownSlab(8, 775, 105, 0, 0.5);
+    const Object low = teePolkky(2, 560, 600, -175, 1, true);
+    teeVipu(LeverAction::Turn, low, 520, 730, -175, 1, -130, 0, 4000);
+    teeVipu(LeverAction::Turn, low, 380, 720, -145, 1, -130, 0, 4000);
+    const Object middle = teePolkky(2, 880, 470, -175, 1.2, true);
+    teeVipu(LeverAction::Turn, middle, 980, 560, -175, 1, -130, 0, 4000);
+    const Object high = teePolkky(2, 760, 200, -175, 1.3, true);
+    teeVipu(LeverAction::Turn, high, 860, 120, -175, 1, -210, 0, 4000);
+
+    teeKirves(660, 700, 0, 1.2, 1);
+    teeLaatikko(300, 745, 0, 1);
+    teeLaatikko(980, 745, 0, 1, true, true);
+    teeTynnyri(1, 800, 690, 0, 0.8, false, true);
+    teeKala(2, 640, 560, 0, 0.6);
+    teeKala(2, 560, 640, 180, 0.6);
+    teeKala(2, 730, 630, 0, 0.6);
+
+    placeHeroes({200, 320}, {1080, 320});
+    teeMaali(-100, -100);
+    bubbles();
+    setTarget(3, "q+Q");
+}
+
+} // namespace ronkoland::chapter06
