@@ -14,6 +14,7 @@ const Routes kRoutes(6, {
     {1, diveByTheReef},
     {15, weaveUpBetweenTheShoals},
     {41, loserFliesInto("sirkkeli")},
+    {42, loserFliesInto("sirkkeli")},
 });
 // clang-format on
 

@@ -1,4 +1,5 @@
 #include "chapters/chapter06/levels.hpp"
+#include "chapters/set_pieces/saw_rig.hpp"
 
 namespace ronkoland::chapter06 {
 
@@ -51,6 +52,49 @@ void level41() {
     teeKala(2, 730, 630, 0, 0.6);
 
     placeHeroes({200, 320}, {1080, 320});
+    teeMaali(-100, -100);
+    bubbles();
+    setTarget(3, "q+Q");
+}
+
+/// A death match at the mill wheels: two wheels of saws stand side by side across the hold, each turning freely on
+/// its hub, and each player starts in a top corner with the other's wheel's lever across the hold. Throw it to set
+/// that wheel going, or knock the other into a saw; the piranhas keep to the deck above the wheels.
+void level42() {
+    level.taustakuva = "puu";
+    setUp({.aika = 99, .aika2 = 99, .z = 0.6});
+    seaWater({700, 400}, 7);
+
+    for (const double x : {160, 560, 960}) {
+        brownSlab(9, x, 8, 0, 1.2);
+    }
+    brownSlab(9, 1250, 8, 0, 0.6);
+    seaRock(2, -40, 200, 90, 1.2);
+    seaRock(1, -30, 620, 90, 1.2, 1);
+    seaRock(2, 1320, 200, -90, 1.2, 1);
+    seaRock(1, 1310, 620, -90, 1.2);
+    seaRock(1, 120, 808, 0, 1.3);
+    seaRock(2, 420, 815, 0, 1.3, 1);
+    seaRock(1, 700, 810, 0, 1.3, 1);
+    seaRock(2, 980, 815, 0, 1.3);
+    seaRock(1, 1200, 805, 0, 1, 1);
+
+    const Object right = freeSawRig({836, 430}, 1.25, {194, 194});
+    const Object left = freeSawRig({336, 430}, 1.25, {194, 194});
+    spinLever(left, {1255, 240}, 180, -175, 1);
+    spinLever(right, {25, 240}, 0, -175, 1);
+
+    teeTykki(640, 735, 0, 1, 1);
+    teeTynnyri(1, 180, 735, 0, 0.7);
+    teeTynnyri(2, 1100, 735, 0, 0.7);
+    teeTynnyri(3, 470, 740, 0, 0.6);
+    teeLaatikko(810, 745, 0, 1);
+    teeLaatikko(380, 745, 0, 0.9);
+    teeKala(2, 600, 80, 0, 0.6);
+    teeKala(2, 690, 100, 180, 0.6);
+    teeKala(2, 640, 60, 0, 0.6);
+
+    placeHeroes({130, 90}, {1150, 90});
     teeMaali(-100, -100);
     bubbles();
     setTarget(3, "q+Q");

@@ -22,5 +22,6 @@ void level15();
 
 // challenges.cpp
 void level41();
+void level42();
 
 } // namespace ronkoland::chapter06
