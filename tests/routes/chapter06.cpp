@@ -9,10 +9,22 @@ void diveByTheReef(Pilot& pilot) { pilot.enterGoal({{450, 700}, {900, 720}}); }
 /// Out from under the bowsprit, and up between the shoals, out of reach of their senses, to the goal beside the boat.
 void weaveUpBetweenTheShoals(Pilot& pilot) { pilot.enterGoal(); }
 
+/// For points: the winner throws the lever by the strongroom to swing its door open, and carries one fish in.
+void openTheStrongroom(Pilot& pilot) {
+    if (pilot.isToWin) {
+        const Object gate = nearest("polkky", level.maali->position());
+        const double shut = gate->rotation();
+        pilot.holdAgainst("vipu", [=] { return std::abs(gate->rotation() - shut) > 3; });
+        pilot.waitUntil([=] { return std::abs(gate->rotation() - shut) > 60; });
+    }
+    winnerFetchesOne(pilot);
+}
+
 // clang-format off
 const Routes kRoutes(6, {
     {1, diveByTheReef},
     {15, weaveUpBetweenTheShoals},
+    {31, openTheStrongroom},
     {41, loserFliesInto("sirkkeli")},
     {42, loserFliesInto("sirkkeli")},
 });

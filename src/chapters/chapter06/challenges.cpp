@@ -1,7 +1,74 @@
+#include <tuple>
+
 #include "chapters/chapter06/levels.hpp"
 #include "chapters/set_pieces/saw_rig.hpp"
 
 namespace ronkoland::chapter06 {
+
+/// For points in the ship's tank: eight fish swim round the hold and seven coins lie on the shelves of the walls,
+/// among three piranhas. Each player starts on a ledge in the air by a wall. The goal waits in a strongroom on the
+/// floor: lift its trapdoor, or throw either lever to swing up the beam at its side, and carry the fish in.
+void level31() {
+    level.taustakuva = "puu";
+    setUp({.aika = 90, .aika2 = 90, .z = 0.5});
+    seaWater({700, 400}, 7);
+
+    for (const double x : {160, 500, 840, 1180}) {
+        brownSlab(9, x, 8, 0, 1.2);
+    }
+    for (const double x : {100, 330, 560, 790, 1020, 1220}) {
+        seaRock(x < 640 ? 1 : 2, x, 805, 0, 1.3, x < 640 ? 0 : 1);
+    }
+    // The ledges in the air by the walls, and the shelves nailed to the ribs of the hull.
+    brownSlab(9, 20, 520, 0, 0.3);
+    brownSlab(9, 1260, 520, 0, 0.3);
+    brownSlab(9, 95, 300, 0, 0.4);
+    brownSlab(9, 1185, 300, 0, 0.4);
+    brownSlab(9, 415, 560, 0, 0.4);
+    brownSlab(9, 865, 560, 0, 0.4);
+    brownSlab(9, 415, 260, 0, 0.3);
+    brownSlab(9, 865, 260, 0, 0.3);
+    // The strongroom, whose roof is a trapdoor and whose left side is the beam.
+    teeLuukku(1, 590, 606, 0, 0.9, 1, false, false);
+    brownSlab(8, 748, 695, 0, 0.55);
+    const Object gate = teePolkky(2, 578, 612, 95, 1, true);
+    teeVipu(LeverAction::Turn, gate, 515, 740, 5, 1, 170, 0, 2000);
+    teeVipu(LeverAction::Turn, gate, 800, 740, -175, 1, 170, 0, 2000);
+    teeTynnyri(1, 330, 740, 0, 0.6);
+    teeTynnyri(2, 950, 740, 0, 0.6);
+    teeTynnyri(3, 1180, 745, 0, 0.6);
+
+    objectives(Objective::Destroy, [] {
+        worth(800, teeRaha(1, 115, 275, 0, 1.5));
+        worth(800, teeRaha(1, 1165, 275, 0, 1.5));
+        worth(500, teeRaha(2, 400, 535, 0, 1.5));
+        worth(200, teeRaha(3, 415, 240, 0, 1.2));
+        worth(300, teeRaha(2, 880, 535, 0, 1.2));
+        worth(300, teeRaha(2, 865, 240, 0, 1.2));
+        worth(1200, teeRaha(1, 655, 570, 0, 2));
+    });
+    objectives(Objective::Deliver, [] {
+        for (const auto& [x, y, scale, points] :
+             std::initializer_list<std::tuple<double, double, double, double>>{{400, 150, 0.6, 1000},
+                                                                               {880, 150, 0.6, 1000},
+                                                                               {640, 380, 0.6, 1000},
+                                                                               {420, 420, 0.8, 1200},
+                                                                               {860, 420, 0.8, 1200},
+                                                                               {300, 420, 1.2, 1700},
+                                                                               {980, 420, 1, 1500},
+                                                                               {640, 480, 1.6, 2000}}) {
+            worth(points, teeKala(1, x, y, 0, scale));
+        }
+    });
+    teeKala(2, 140, 690, 0, 0.7);
+    teeKala(2, 1140, 690, 180, 0.7);
+    teeKala(2, 640, 80, 0, 0.6);
+
+    placeHeroes({50, 470}, {1230, 470});
+    teeMaali(660, 700);
+    bubbles();
+    setTarget(8, "qfQ");
+}
 
 /// A death match in the bilge: a saw spins in the lower left corner and another in the upper right, and three beams
 /// swing on levers between them. Each player starts under a ledge of their own; the axe lies on the floor in the

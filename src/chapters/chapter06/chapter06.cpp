@@ -18,7 +18,7 @@ constexpr Chapter kChapter06{
     6,
     preamble,
     {level1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-     nullptr, level15, nullptr, nullptr, level41, level42},
+     nullptr, level15, level31, nullptr, level41, level42},
 };
 
 } // namespace ronkoland

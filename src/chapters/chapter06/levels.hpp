@@ -21,6 +21,7 @@ void level1();
 void level15();
 
 // challenges.cpp
+void level31();
 void level41();
 void level42();
 
