@@ -132,10 +132,10 @@ void level42() {
     setUp({.aika = 99, .aika2 = 99, .z = 0.6});
     seaWater({700, 400}, 7);
 
-    for (const double x : {160, 560, 960}) {
-        brownSlab(9, x, 8, 0, 1.2);
+    // Rock that has come in through the deck overhead.
+    for (const double x : {100, 380, 660, 940, 1200}) {
+        seaRock(x < 640 ? 2 : 1, x, -2, 180, 1.3, x < 640 ? 1 : 0);
     }
-    brownSlab(9, 1250, 8, 0, 0.6);
     seaRock(2, -40, 200, 90, 1.2);
     seaRock(1, -30, 620, 90, 1.2, 1);
     seaRock(2, 1320, 200, -90, 1.2, 1);
