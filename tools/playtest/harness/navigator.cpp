@@ -22,20 +22,13 @@ constexpr Rect kInView{{0, 0}, {1280, 800}};
 constexpr float kFar = 1000;
 
 constexpr double kBodyRadius = 42; // Times z.
+constexpr double kForesight = 0.6; // Seconds ahead that a danger on the move is kept clear of.
 constexpr double kTrunkRadius = 14;
 
 Vec2 centreOf(int cell) { return kMapOrigin + Vec2{cell % kColumns + 0.5, cell / kColumns + 0.5} * kCell; }
 int columnAt(double x) { return static_cast<int>(std::clamp((x - kMapOrigin.x) / kCell, 0.0, kColumns - 1.0)); }
 int rowAt(double y) { return static_cast<int>(std::clamp((y - kMapOrigin.y) / kCell, 0.0, kRows - 1.0)); }
 int cellAt(Vec2 point) { return rowAt(point.y) * kColumns + columnAt(point.x); }
-
-constexpr double kPiranhaLookAhead = 0.6; // s
-
-/// A piranha's body or mouth.
-bool isPiranhaPart(Object object) {
-    const Object fish = object->myName == "kalasuu" ? object->isanta : object;
-    return fish && fish->myName == "kala" && fish->state<Fish>().kalatyyppi == kPiranha;
-}
 
 Fixture shifted(Fixture fixture, Vec2 offset) {
     if (auto* circle = std::get_if<Circle>(&fixture.shape)) {
@@ -60,6 +53,17 @@ double gapTo(const Fixture& fixture, Vec2 point) {
         gap = std::max(gap, cross(point - corners[index], edge) / edge.length());
     }
     return gap;
+}
+
+Fixture shifted(Fixture fixture, Vec2 by) {
+    if (auto* circle = std::get_if<Circle>(&fixture.shape)) {
+        circle->centre = circle->centre + by;
+    } else if (auto* corners = std::get_if<Polygon>(&fixture.shape)) {
+        for (Vec2& corner : *corners) {
+            corner = corner + by;
+        }
+    }
+    return fixture;
 }
 
 /// Each cell's distance to the nearest of one kind of obstacle.
@@ -181,20 +185,22 @@ private:
     void mark(Object object) {
         // A piranha strikes at whatever comes within its sense, so the sense is as bad as the teeth.
         const bool dangerous =
-            isDangerous(object) || (object->myName == "aisti" && object->isanta && isPiranhaPart(object->isanta));
+            isDangerous(object) || (object->myName == "aisti" && object->isanta && isPiranha(object->isanta));
         // A predator's sense is no harm in itself, but it is better left alone.
         const bool provokes = object->myName == "aisti" && object->aisti == Readiness::Ready;
         if (dangerous && object->myName == "kaarmepaa") {
             markStrike(object);
         }
         const bool isLoose = object->body().type() == BodyType::Dynamic;
-        // A piranha is shunned where it is about to be as well.
-        const Vec2 ahead = isPiranhaPart(object) ? object->body().velocity() * kPiranhaLookAhead : Vec2{};
+        const Vec2 ahead = isLoose && isRoaming(object) ? object->body().velocity() * kForesight : Vec2{};
         for (const Fixture& fixture : object->body().fixtures()) {
             if (dangerous) {
                 _dangers.mark(fixture);
-                if (ahead.length() > kCell) {
-                    _dangers.mark(shifted(fixture, ahead));
+                // Where it is about to be, too.
+                for (const double share : {0.5, 1.0}) {
+                    if (ahead.length() > kCell) {
+                        _dangers.mark(shifted(fixture, ahead * share));
+                    }
                 }
             }
             if (!fixture.sensor && (!isLoose || object->norsu)) {
@@ -285,13 +291,20 @@ std::vector<int> search(Map& map, int start, int end) {
 
 } // namespace
 
+bool isPiranha(Object object) {
+    const Object fish = object->myName == "kalasuu" ? object->isanta : object;
+    const Fish* state = fish && fish->myName == "kala" ? fish->findState<Fish>() : nullptr;
+    return state != nullptr && state->kalatyyppi == kPiranha;
+}
+
+bool isRoaming(Object object) { return object->myName == "lepakko" || isPiranha(object); }
+
 bool isDangerous(Object object) {
     constexpr std::array<Name, 9> kHazards{"piikit", "keihaspaa", "kirveentera", "sirkkeli",    "kroko",
                                            "hamy",   "lepakko",   "tuli",        "taustaseitti"};
     const bool isBurning = object->paloaika > 60 && !object->palava && object->body().onCollision;
-    const bool isPiranha = isPiranhaPart(object);
     return std::find(kHazards.begin(), kHazards.end(), object->myName) != kHazards.end() || object->onZombi ||
-           isBurning || isPiranha || (object->myName == "kaarmepaa" && !object->tuhottu);
+           isBurning || (object->myName == "kaarmepaa" && !object->tuhottu) || isPiranha(object);
 }
 
 std::vector<Waypoint> findWay(const FlightBody& flyer, Vec2 destination, const std::vector<Object>& ignored) {

@@ -8,6 +8,10 @@ namespace ronkoland {
 
 /// Whether touching the object would hurt.
 bool isDangerous(Object object);
+/// A piranha's body or mouth: the whole fish turns on a moment's notice.
+bool isPiranha(Object object);
+/// A danger that goes where it likes, fast: a bat or a piranha.
+bool isRoaming(Object object);
 
 struct Waypoint {
     Vec2 centre;      ///< For the flight body's centre of mass.

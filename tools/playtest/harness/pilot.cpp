@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/trunk.hpp"
+#include "harness/navigator.hpp"
 
 // How the pilot gets from one place to another. What it does there is in pilot_tasks.cpp.
 
@@ -23,6 +24,50 @@ double approachSpeed(double distanceLeft, double endSpeed = 0) {
 }
 
 Vec2 towards(Vec2 offset, double speed) { return offset.length() > 0 ? offset * (speed / offset.length()) : Vec2{}; }
+
+constexpr double kThreatTime = 1.2;  // s: how far ahead a danger on the wing is watched.
+constexpr double kThreatReach = 200; // Times the hero's size.
+
+/// The way out of the path of the bats and piranhas that are coming at the hero, as fast as they come, if any are.
+std::optional<Vec2> escapeFrom(const FlightBody& body, double cruise) {
+    const double reach = kThreatReach * heroSize();
+    Vec2 away;
+    double speed = cruise;
+    for (const NodeHandle node : physics().bodies()) {
+        const Object danger = node.as<GameObject>();
+        if (!danger || danger->body().type() != BodyType::Dynamic || body.includes(danger) || !isRoaming(danger)) {
+            continue;
+        }
+        const Vec2 closing = danger->body().velocity() - body.velocity;
+        // The body and the trunk can both be hurt, and the trunk hangs below the body.
+        for (const Vec2 part : {body.hero->position(), body.centre}) {
+            const Vec2 offset = part - danger->position();
+            // When in the next moment it passes closest, and how near.
+            const double when =
+                std::clamp(dot(offset, closing) / std::max(dot(closing, closing), 1.0), 0.0, kThreatTime);
+            const Vec2 miss = offset - closing * when;
+            const bool isComing = dot(offset, closing) > 0 || offset.length() < reach / 2;
+            if (isComing && miss.length() < reach) {
+                const Vec2 side = miss.length() > 1 ? miss : Vec2{-closing.y, closing.x};
+                away = away + towards(side, 1 - miss.length() / reach);
+                speed = std::max(speed, 1.2 * danger->body().velocity().length());
+            }
+        }
+    }
+    // Not out of the world, nor into a corner where there is no more room.
+    const Rect roomy{{120, 120}, {1040, 560}};
+    const Vec2 inside = roomy.clamp(body.centre) - body.centre;
+    if (inside.x != 0 && inside.x * away.x < 0) {
+        away.x = 0;
+    }
+    if (inside.y != 0 && inside.y * away.y < 0) {
+        away.y = 0;
+    }
+    if (away.length() == 0) {
+        return std::nullopt;
+    }
+    return towards(away, std::min(speed, 2 * cruise));
+}
 
 } // namespace
 
@@ -107,6 +152,11 @@ double Pilot::headFor(Part part, Vec2 point, bool stopThere) {
     }
     if (stopThere) {
         speed = std::min({speed, approachSpeed(along), along * kClosingRate});
+    }
+    if (const auto escape = escapeFrom(body, cruiseSpeed())) {
+        // Out of their way first, as a player would.
+        steer(*escape);
+        return distance(body.centre, destination);
     }
     steer(towards(aim - body.centre, speed));
     return distance(body.centre, destination);

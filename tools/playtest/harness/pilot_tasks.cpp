@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "harness/navigator.hpp"
 #include "harness/pilot.hpp"
 
 namespace ronkoland {
@@ -331,8 +332,15 @@ void Pilot::enterGoal(const Points& via) {
         const Vec2 away = position() - level.maali->position();
         const double room = 150 + 200 * level.z;
         const Rect inView{{100, 140}, {1080, 520}};
-        const Vec2 spot =
-            away.length() < room ? inView.clamp(level.maali->position() - flyer().down * room) : position();
+        Vec2 spot = away.length() < room ? inView.clamp(level.maali->position() - flyer().down * room) : position();
+        // Bats and piranhas are dodged best with room all round.
+        const auto roams = [](NodeHandle node) {
+            const Object object = node.as<GameObject>();
+            return object && isRoaming(object);
+        };
+        if (std::ranges::any_of(physics().bodies(), roams)) {
+            spot = Rect{{250, 250}, {780, 300}}.clamp(spot);
+        }
         begin("waiting for the goal to open");
         while (!isGoalOpen()) {
             headFor(spot);
