@@ -25,5 +25,6 @@ extern const Chapter kChapter05;
 extern const Chapter kEpisode101;
 extern const Chapter kEpisode102;
 extern const Chapter kChapter06;
+extern const Chapter kChapter07;
 
 } // namespace ronkoland

@@ -16,6 +16,7 @@ constexpr std::array kChapters{
     &kEpisode101,
     &kEpisode102,
     &kChapter06,
+    &kChapter07,
 };
 
 const Chapter* findChapter(int number) {

@@ -1,0 +1,25 @@
+#include "chapters/chapter.hpp"
+#include "chapters/chapter07/levels.hpp"
+
+namespace ronkoland {
+
+using namespace chapter07;
+
+namespace {
+
+void preamble(int levelNumber) {
+    level.taustakuva = "tahdet1";
+    playTrack("TaustaRauhallinen.mp3");
+    building.ohjaus = levelNumber >= 3 && levelNumber != 15;
+}
+
+} // namespace
+
+constexpr Chapter kChapter07{
+    7,
+    preamble,
+    {level1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+};
+
+} // namespace ronkoland

@@ -1,0 +1,38 @@
+#include "chapters/chapter07/levels.hpp"
+
+namespace ronkoland::chapter07 {
+
+/// The evening before the storm, with its cloud rolling in: the parcel waits on the far shore of the pond, and bats
+/// are out over the water. Fetch it across, weaving between them, and leave by the goal on the hill.
+void level1() {
+    level.taustakuva = "arskalasku";
+    setUp({.aika = 70, .aika2 = 55, .z = 0.4});
+    teeReunat(true, true, true, true);
+
+    stormCloud({0, -200}, 4, 0.5);
+    dimmed(teeMaata(1, 1, 640, 960, 0, 10, 0));
+    dimmed(teeVesi(2, 1, 640, 700, 0, 1.5));
+    dimmed(teeMaata(4, 1, 100, 600, 0, 8, 0));
+    dimmed(teeMaata(3, 1, 105, 720, 0, 5, 1));
+    dimmed(teeMaata(3, 1, 1240, 700, 0, 6, 0));
+    dimmed(teeMaata(4, 1, 1300, 560, 0, 6, 1));
+    dimmed(teePuu(1, 1, 1190, 345, 0, 1.2, -1));
+    teeLaatikko(900, 590, 0, 1);
+    dimmed(teeKivi(2, 1020, 610, 0, 1, false));
+    for (const Vec2 at : {Vec2{560, 600}, Vec2{760, 600}, Vec2{340, 620}, Vec2{1120, 560}}) {
+        teeSuupala(1, at.x, at.y, 0, 0.6);
+    }
+    teeLepakko(1, 700, 420, 0, 1, 60, 0);
+    teeLepakko(1, 640, 560, 0, 1.2, -60, 20);
+    teeLepakko(1, 850, 380, 0, 1.4, 40, -20);
+    teeLepakko(1, 1000, 230, 0, 1.8, -40, 0);
+    teeLepakko(1, 780, 220, 0, 1.1, 50, 10);
+    teeLepakko(1, 1120, 440, 0, 1.6, -50, 0);
+    objectives(Objective::Deliver, [] { teePaketti(1, 900, 540, 0, 1); });
+
+    placeHeroes({110, 380}, {230, 390});
+    teeMaali(250, 330);
+    setTarget(1, "p>M");
+}
+
+} // namespace ronkoland::chapter07

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "chapters/level_kit.hpp"
+
+// The night of the storm. Rain makes everything heavier, the wind pulls sideways and changes as it likes, and
+// lightning shows for a moment what the lanterns leave dark.
+
+namespace ronkoland::chapter07 {
+
+// weather.cpp: the storm, set up before anything that it touches.
+/// Rain, which makes everything this many times heavier.
+void rain(double weight = 1);
+/// Wind across the level's gravity, starting at `start` and wandering between the bounds. Lightning with it.
+void wind(double start, double least, double most);
+/// Lightning alone: the wind's tick runs with no wind.
+void lightning();
+/// The night's dimming of scenery.
+Object dimmed(Object object, double grey = 100);
+/// The storm cloud, behind everything, `offset` from the screen's middle.
+Object stormCloud(Vec2 offset, double scale, double alpha);
+
+// dusk.cpp
+void level1();
+
+} // namespace ronkoland::chapter07

@@ -1,0 +1,15 @@
+#include "chapters/facts.hpp"
+
+namespace ronkoland {
+namespace {
+
+// Last come the objectives of each class: to deliver, and to protect.
+// clang-format off
+const ChapterFacts kFacts(7, {
+    {1, 70, 55, 0.4, 0, 1, "p>M", {{"paketti", 1}, {"lepakko", 6}, {"vesi", 1}, {"laatikko", 1}, {"kivi", 1},
+                                   {"bansku", 4}, {"taustapala", 1}, {"reunus", 4}}, {{1, 1}}},
+});
+// clang-format on
+
+} // namespace
+} // namespace ronkoland

@@ -1,0 +1,13 @@
+#include "harness/routes.hpp"
+
+namespace ronkoland {
+namespace {
+
+// clang-format off
+const Routes kRoutes(7, {
+    {1, fetchAndLeave},
+});
+// clang-format on
+
+} // namespace
+} // namespace ronkoland
