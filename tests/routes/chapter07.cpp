@@ -6,6 +6,7 @@ namespace {
 // clang-format off
 const Routes kRoutes(7, {
     {1, fetchAndLeave},
+    {2, fetchAndLeave},
 });
 // clang-format on
 

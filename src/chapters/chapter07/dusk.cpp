@@ -35,4 +35,38 @@ void level1() {
     setTarget(1, "p>M");
 }
 
+/// A village at dusk, the storm cloud already overhead: monkeys sit on the two huts and on a plank laid over a fire
+/// bowl. The parcels lie among them; lift them out without knocking a monkey off, least of all into the flames.
+void level2() {
+    level.taustakuva = "arskalasku";
+    setUp({.aika = 60, .aika2 = 60, .z = 0.6});
+
+    tinted({150, 150, 150}, stormCloud({0, 0}, 5, 0.95));
+    dimmed(teeMaata(1, 1, 230, 830, 0, 5, 0));
+    dimmed(teeMaata(2, 1, 700, 840, 0, 5, 1));
+    dimmed(teeMaata(1, 1, 1130, 830, 0, 5, 1));
+    teeSoihtu(3, 640, 602, 0, 0.8);
+    dimmed(teeBambu(2, 545, 534, 0, 2.4, true));
+    dimmed(teeBambu(2, 735, 534, 0, 2.4, true));
+    teeBambu(2, 640, 417, 90, 3, false);
+    teeOlkiMaja(2, 960, 468, 0, 1);
+    dimmed(teeKivipaasi(9, 3, 1160, 628, 0, 0.45, 1, true));
+    teeOlkiMaja(2, 1160, 450, 0, 1);
+
+    objectives(Objective::Protect, [] {
+        teeApina(1, 670, 385, 0, 1);
+        teeApina(1, 960, 420, 0, 1);
+        teeApina(1, 960, 585, 0, 1);
+        teeApina(1, 1160, 585, 0, 1);
+    });
+    objectives(Objective::Deliver, [] {
+        teePaketti(2, 840, 600, 0, 1, false);
+        teePaketti(1, 595, 385, 0, 1, false);
+    });
+
+    placeHeroes({150, 560}, {250, 560});
+    teeMaali(230, 250);
+    setTarget(2, "pp");
+}
+
 } // namespace ronkoland::chapter07

@@ -21,5 +21,6 @@ Object stormCloud(Vec2 offset, double scale, double alpha);
 
 // dusk.cpp
 void level1();
+void level2();
 
 } // namespace ronkoland::chapter07

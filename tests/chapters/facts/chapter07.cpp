@@ -8,6 +8,8 @@ namespace {
 const ChapterFacts kFacts(7, {
     {1, 70, 55, 0.4, 0, 1, "p>M", {{"paketti", 1}, {"lepakko", 6}, {"vesi", 1}, {"laatikko", 1}, {"kivi", 1},
                                    {"bansku", 4}, {"taustapala", 1}, {"reunus", 4}}, {{1, 1}}},
+    {2, 60, 60, 0.6, 0, 2, "pp", {{"paketti", 2}, {"apina", 4}, {"olkikatto", 2}, {"soihtu", 1}, {"tuli", 1},
+                                  {"bambu", 7}, {"taustapala", 1}, {"reunus", 0}}, {{1, 2}, {3, 4}}},
 });
 // clang-format on
 
