@@ -304,7 +304,8 @@ bool isDangerous(Object object) {
                                            "hamy",   "lepakko",   "tuli",        "taustaseitti"};
     const bool isBurning = object->paloaika > 60 && !object->palava && object->body().onCollision;
     return std::find(kHazards.begin(), kHazards.end(), object->myName) != kHazards.end() || object->onZombi ||
-           isBurning || (object->myName == "kaarmepaa" && !object->tuhottu) || isPiranha(object);
+           isBurning || ((object->myName == "kaarmepaa" || object->myName == "pkaarme") && !object->tuhottu) ||
+           isPiranha(object);
 }
 
 std::vector<Waypoint> findWay(const FlightBody& flyer, Vec2 destination, const std::vector<Object>& ignored) {
