@@ -23,4 +23,7 @@ Object stormCloud(Vec2 offset, double scale, double alpha);
 void level1();
 void level2();
 
+// cliffs.cpp
+void level6();
+
 } // namespace ronkoland::chapter07

@@ -3,13 +3,17 @@
 namespace ronkoland {
 namespace {
 
-// Last come the objectives of each class: to deliver, and to protect.
+// A still snake is counted by its head "kaarmepaa" and a wandering one by its head "pkaarme"; a chain by its links
+// after the first. Last come the objectives of each class: to deliver, and to protect.
 // clang-format off
 const ChapterFacts kFacts(7, {
     {1, 70, 55, 0.4, 0, 1, "p>M", {{"paketti", 1}, {"lepakko", 6}, {"vesi", 1}, {"laatikko", 1}, {"kivi", 1},
                                    {"bansku", 4}, {"taustapala", 1}, {"reunus", 4}}, {{1, 1}}},
     {2, 60, 60, 0.6, 0, 2, "pp", {{"paketti", 2}, {"apina", 4}, {"olkikatto", 2}, {"soihtu", 1}, {"tuli", 1},
                                   {"bambu", 7}, {"taustapala", 1}, {"reunus", 0}}, {{1, 2}, {3, 4}}},
+    {6, 60, 45, 0.6, -90, 2, "pp", {{"paketti", 2}, {"pkaarme", 3}, {"kaarmepaa", 1}, {"paakallo", 3}, {"piuha", 7},
+                                    {"bambu", 14}, {"olkikatto", 1}, {"laatikko", 1}, {"lyhty", 1}, {"valomaski", 1},
+                                    {"reunus", 2}}, {{1, 2}}},
 });
 // clang-format on
 
