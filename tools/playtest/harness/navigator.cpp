@@ -188,7 +188,7 @@ private:
             isDangerous(object) || (object->myName == "aisti" && object->isanta && isPiranha(object->isanta));
         // A predator's sense is no harm in itself, but it is better left alone.
         const bool provokes = object->myName == "aisti" && object->aisti == Readiness::Ready;
-        if (dangerous && object->myName == "kaarmepaa") {
+        if (dangerous && (object->myName == "kaarmepaa" || object->myName == "pkaarme")) {
             markStrike(object);
         }
         const bool isLoose = object->body().type() == BodyType::Dynamic;
