@@ -8,6 +8,7 @@ const Routes kRoutes(7, {
     {1, fetchAndLeave},
     {2, fetchAndLeave},
     {6, fetchAndLeave},
+    {12, fetchAndLeave},
 });
 // clang-format on
 

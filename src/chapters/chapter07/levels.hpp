@@ -24,4 +24,7 @@ void level2();
 // cliffs.cpp
 void level6();
 
+// hollow.cpp
+void level12();
+
 } // namespace ronkoland::chapter07

@@ -3,8 +3,9 @@
 namespace ronkoland {
 namespace {
 
-// A still snake is counted by its head "kaarmepaa" and a wandering one by its head "pkaarme"; a chain by its links
-// after the first. Last come the objectives of each class: to deliver, and to protect.
+// A still snake is counted by its head "kaarmepaa" and a wandering one by its head "pkaarme", a calf by its body
+// "pnorsu1", and a chain by its links after the first. Last come the objectives of each class: to deliver, and to
+// protect.
 // clang-format off
 const ChapterFacts kFacts(7, {
     {1, 70, 55, 0.4, 0, 1, "p>M", {{"paketti", 1}, {"lepakko", 6}, {"vesi", 1}, {"laatikko", 1}, {"kivi", 1},
@@ -14,6 +15,8 @@ const ChapterFacts kFacts(7, {
     {6, 60, 45, 0.6, -90, 2, "pp", {{"paketti", 2}, {"pkaarme", 3}, {"kaarmepaa", 1}, {"paakallo", 3}, {"piuha", 7},
                                     {"bambu", 14}, {"olkikatto", 1}, {"laatikko", 1}, {"lyhty", 1}, {"valomaski", 1},
                                     {"reunus", 2}}, {{1, 2}}},
+    {12, 70, 40, 0.5, 0, 1, "n>M", {{"pnorsu1", 1}, {"pkaarme", 1}, {"lepakko", 1}, {"dynamiitti", 1}, {"laatikko", 1},
+                                    {"taskulamppu", 1}, {"bambu", 1}, {"bansku", 3}, {"reunus", 1}}, {{1, 1}}},
 });
 // clang-format on
 
