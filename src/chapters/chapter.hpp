@@ -22,9 +22,9 @@ extern const Chapter kChapter02;
 extern const Chapter kChapter03;
 extern const Chapter kChapter04;
 extern const Chapter kChapter05;
-extern const Chapter kEpisode101;
-extern const Chapter kEpisode102;
 extern const Chapter kChapter06;
 extern const Chapter kChapter07;
+extern const Chapter kEpisode101;
+extern const Chapter kEpisode102;
 
 } // namespace ronkoland

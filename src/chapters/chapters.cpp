@@ -13,10 +13,10 @@ constexpr std::array kChapters{
     &kChapter03,
     &kChapter04,
     &kChapter05,
-    &kEpisode101,
-    &kEpisode102,
     &kChapter06,
     &kChapter07,
+    &kEpisode101,
+    &kEpisode102,
 };
 
 const Chapter* findChapter(int number) {
