@@ -30,17 +30,6 @@ int columnAt(double x) { return static_cast<int>(std::clamp((x - kMapOrigin.x) /
 int rowAt(double y) { return static_cast<int>(std::clamp((y - kMapOrigin.y) / kCell, 0.0, kRows - 1.0)); }
 int cellAt(Vec2 point) { return rowAt(point.y) * kColumns + columnAt(point.x); }
 
-Fixture shifted(Fixture fixture, Vec2 offset) {
-    if (auto* circle = std::get_if<Circle>(&fixture.shape)) {
-        circle->centre += offset;
-    } else {
-        for (Vec2& corner : std::get<Polygon>(fixture.shape)) {
-            corner += offset;
-        }
-    }
-    return fixture;
-}
-
 /// How far outside the fixture the point is; below 0 inside. Short of the truth off a corner.
 double gapTo(const Fixture& fixture, Vec2 point) {
     if (const auto* circle = std::get_if<Circle>(&fixture.shape)) {

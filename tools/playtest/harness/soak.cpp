@@ -28,6 +28,7 @@ constexpr double kLongestOnAScreen = 6 * kMinute;
 constexpr double kPilotShare = 0.4;
 
 constexpr int kBackText = 20;
+constexpr int kOkText = 27;
 constexpr int kNoText = 28;
 
 void collectTouchable(Node& node, std::vector<NodeHandle>& into) {
@@ -256,6 +257,9 @@ private:
                 fail("can't find the way home from:" + screenKey());
                 return;
             }
+            if (narrate) {
+                fmt::print("{:8.1f} s  going home from{}\n", now() / 1000, screenKey());
+            }
             stepHome();
             pass(1500);
             if (!_report.passed) {
@@ -283,7 +287,8 @@ private:
             return false;
         };
         if (display().overlay()->childCount() > 0) {
-            tapFirst({findText(menuText(kNoText))});
+            // A question is answered no; a notice has only its OK.
+            tapFirst({findText(menuText(kNoText)), findText(menuText(kOkText))});
         } else if (findPicture("ohjepaperi")) {
             tapFirst({findPicture("leveltakas")});
         } else if (tapFirst({findPicture("levelmenu")})) {
