@@ -66,7 +66,7 @@ void catchTheParcel(Pilot& pilot) {
         const Object catcher = nearest("polkky", kCentre);
         while (catcher->x() < 250) {
             const double before = catcher->x();
-            pilot.holdAgainst(nearest("vipu", {525, 200}), [=] { return std::abs(catcher->x() - before) > 20; });
+            pilot.holdAgainst(nearest("vipu", {505, 513}), [=] { return std::abs(catcher->x() - before) > 20; });
             pilot.flyTo({700, 300});
             pilot.hover(1200);
         }

@@ -53,7 +53,7 @@ void level6() {
 }
 
 /// The parcel is shut in a loft whose floor a lever at the far end drops. Below the loft a torch burns in the pit:
-/// run the catching beam out first.
+/// run the catching beam out first, with the lever on the post at the pit's edge.
 void level7() {
     level.taustakuva = "norsut";
     level.kaannatausta = true;
@@ -77,7 +77,7 @@ void level7() {
         weld(pin, board, board->position());
     }
     const Object catcher = withType(BodyType::Kinematic, teePolkky(2, 50, 470, 0, 1.4));
-    teeVipu(LeverAction::Move, catcher, 525, 200, 0, 1.1, 263, 470, 500);
+    teeVipu(LeverAction::Move, catcher, 505, 513, -90, 1.1, 263, 470, 500);
     teeVipu(LeverAction::Remove, pin, 1235, 250, 180, 1.2);
     teeSoihtu(2, 40, 700, -35, 0.8);
 
