@@ -114,8 +114,8 @@ void level8() {
     teeKivipaasi(9, 1, 640, -12, 180, 1.5, 1, true);
     teeKivipaasi(9, 1, 1110, -12, 180, 1.5, 1, true);
 
-    // The vault and its lid.
-    teeKivipaasi(8, 1, 565, 555, 0, 0.87, 1, true);
+    // The vault, walled down to the belt so that its floor keeps what falls in, and its lid.
+    teeKivipaasi(8, 1, 565, 582, 0, 1.05, 1, true);
     const Object lid = teeKivipaasi(8, 1, 270, 418, 90, 1.877, 1, true);
     teeVipu(LeverAction::Move, lid, 1235, 470, 180, 1, -250, 418, 10000);
     teeLiukuhihna(470, 765, 0, 1.7, 1, BeltEnd::None, BeltEnd::Gear, 0.7);
