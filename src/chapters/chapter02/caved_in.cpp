@@ -35,7 +35,7 @@ void level12() {
     objectives(Objective::Deliver, [] { teeDynamiitti(1230, 680, -90, 1.5, 250); });
     objectives(Objective::Protect, [] {
         teePikkuNorsu(1, 590, 230, -90, 1.8);
-        teePikkuNorsu(2, 590, 110, -90, 1.8, -1);
+        teePikkuNorsu(1, 590, 110, -90, 1.8, -1);
     });
 
     placeHeroes({225, 700}, {225, 600});

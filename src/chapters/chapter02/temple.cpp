@@ -134,7 +134,7 @@ void level8() {
     objectives(Objective::Deliver, [] { teePaketti(1, 320, 720, 0, 1); });
     objectives(Objective::Protect, [] {
         teePikkuNorsu(1, 150, 340, 0, 2)->body().setSleepingAllowed(false);
-        teePikkuNorsu(2, 420, 340, 0, 2, -1)->body().setSleepingAllowed(false);
+        teePikkuNorsu(1, 420, 340, 0, 2, -1)->body().setSleepingAllowed(false);
     });
 
     placeHeroes({1040, 240}, {1110, 240});
