@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,16 @@ public:
     /// Takes a hatch by its handle and swings the board round its hinge, the way that it opens, until it has
     /// turned this far; then lets go.
     void openHatch(const Target& handle = "luukkukahva", double degrees = 110);
+
+    // ---- With a blade: a chainsaw, a moped saw, an axe
+    /// Takes up a tool that nobody holds by the end away from its blade, so that the blade hangs clear of the trunk.
+    /// Gives whether it holds one.
+    bool wield(const Target& tool);
+    /// Brings the blade of the wielded tool down on each target in turn, gently, from above and from the side of
+    /// `lure`, until none is left or the goal opens; then lets go. It takes up a tool again if it drops one, and
+    /// draws out one that it can't reach towards `lure`. While there is no tool left for it, it waits at `watch`, or
+    /// else at `lure`, clear of its partner's blade.
+    void cutDown(const Target& targets, const Target& tool, Vec2 lure, std::optional<Vec2> watch = {});
 
     // ---- With the whole weight
     /// Flies to `from`, then shoves straight on to `to`.

@@ -1,7 +1,10 @@
 #include <algorithm>
+#include <optional>
 
 #include "harness/navigator.hpp"
 #include "harness/pilot.hpp"
+
+#include "core/trunk.hpp"
 
 namespace ronkoland {
 namespace {
@@ -19,6 +22,21 @@ Vec2 middleOf(Object object) {
 
 /// The goal feels only at its rim, so what is brought to it is stirred round a little.
 Vec2 stirredGoal() { return level.maali->position() + Vec2{14 * level.z, 0}.rotated(now() * -0.15); }
+
+bool isBlade(Object object) { return object->tyyppi == Tyyppi::Sirkkeli || object->tyyppi == Tyyppi::Kirveentera; }
+
+/// The middle of the blades among these, if any.
+std::optional<Vec2> bladeOf(const std::vector<Object>& parts) {
+    Vec2 sum;
+    int count = 0;
+    for (const Object part : parts) {
+        if (isBlade(part)) {
+            sum = sum + middleOf(part);
+            ++count;
+        }
+    }
+    return count > 0 ? std::optional<Vec2>(sum / count) : std::nullopt;
+}
 
 } // namespace
 
@@ -322,6 +340,62 @@ void Pilot::nudge(const Target& target, Vec2 way, const Condition& done) {
     }
     flyStraight(behind, kPatience);
     _claimed = {};
+}
+
+bool Pilot::wield(const Target& tool) {
+    const Target free{tool.label, [&](Object object) {
+                          return tool.fits(object) && object != heldObject(1) && object != heldObject(2);
+                      }};
+    while (!held() || !tool.fits(held())) {
+        const Object found = find(free);
+        if (!found) {
+            return false;
+        }
+        // From behind the handle, with the blade pointing away.
+        const std::optional<Vec2> blade = bladeOf(assemblyOf(found));
+        const Vec2 back = blade ? towards(middleOf(found) - *blade, 1) : Vec2{};
+        grab(found, back - flyer().down * 0.4);
+    }
+    return true;
+}
+
+void Pilot::cutDown(const Target& targets, const Target& tool, Vec2 lure, std::optional<Vec2> watch) {
+    const double pace = _pace;
+    while (!isGoalOpen() && !all(targets).empty()) {
+        _pace = pace;
+        const Object foe = wield(tool) ? claim(targets) : Object();
+        if (!foe) {
+            // By default as bait out in the open, which draws the zombies out of their corners.
+            begin("keeping out of the way");
+            for (const double end = now() + 1000; now() < end;) {
+                // Well clear of the partner's blade, wherever that goes.
+                const Object theirs = _partner != nullptr ? _partner->held() : Object();
+                const std::optional<Vec2> blade = theirs ? bladeOf(assemblyOf(theirs)) : std::nullopt;
+                const Vec2 me = flyer().position(Part::Body);
+                if (blade && distance(*blade, me) < 100 + 150 * level.z) {
+                    const Rect inView{{100, 140}, {1080, 520}};
+                    headFor(inView.clamp(me + towards(me - *blade, 250) - flyer().down * 100));
+                } else {
+                    headFor(watch.value_or(lure));
+                }
+            }
+            continue;
+        }
+        begin(fmt::format("cutting down {} at {:.0f}, {:.0f}", foe->myName.text(), foe->x(), foe->y()));
+        // Gently while it wields, or the blade swings back up into the trunk.
+        _pace = 0.7 * pace;
+        // From the open side, where the blade won't catch on the walls.
+        const Vec2 open = towards(lure - middleOf(foe), 1) - flyer().down;
+        const double since = now();
+        holdAgainst(
+            foe, [&] { return !foe || foe->maaliin || now() > since + 7000; }, open);
+        // Out of reach in a corner: it will hop out after the bait.
+        for (const double end = now() + 3000; foe && !foe->maaliin && now() < end && held();) {
+            headFor(lure);
+        }
+    }
+    _pace = pace;
+    release();
 }
 
 void Pilot::enterGoal(const Points& via) {
