@@ -1,6 +1,7 @@
 #include <cmath>
 #include <optional>
 
+#include "core/trunk.hpp"
 #include "harness/routes.hpp"
 
 namespace ronkoland {
@@ -9,6 +10,45 @@ namespace {
 const Target kZombie = objective(Objective::Destroy);
 const Target kBlade{"a chainsaw or an axe",
                     [](Object object) { return object->myName == "moposaha" || object->myName == "kirves"; }};
+
+/// A chainsaw or a moped saw that nobody is holding.
+const Target kFreeSaw{"a free saw", [](Object object) {
+                          return object->myName == "moposaha" && object != heldObject(1) && object != heldObject(2);
+                      }};
+
+/// The crypt's own way with its saw, which keeps clear of the big calves by the pit better than a watchful partner:
+/// takes up a chainsaw and lowers its chain onto each zombie in turn. A pilot who finds no saw left keeps out of the
+/// way at `watch`; one that can't reach its zombie draws it out to `lure`.
+void sawDown(Pilot& pilot, Vec2 watch, Vec2 lure) {
+    // By the back of the motor, so that the chain hangs away below.
+    pilot.grab(kFreeSaw, {-1, -0.4});
+    while (!isGoalOpen() && pilot.find(kZombie)) {
+        if (!pilot.held()) {
+            if (!pilot.find(kFreeSaw)) {
+                pilot.headFor(watch);
+                continue;
+            }
+            pilot.grab(kFreeSaw, {-1, -0.4});
+        }
+        // Gently, or the chain swings up into the trunk; and from the open middle of the level, so that the chain
+        // does not catch on the walls.
+        pilot.setPace(0.7);
+        const Object zombie = pilot.find(kZombie);
+        const Vec2 open = Vec2{640, 200} - zombie->position();
+        const double since = now();
+        pilot.holdAgainst(
+            zombie, [=] { return !zombie || now() > since + 6000; }, open / open.length() + Vec2{0, -1});
+        if (zombie) {
+            // Out of reach in a corner: it will hop out after the bait.
+            for (const double end = now() + 3000; now() < end && zombie;) {
+                pilot.headFor(lure);
+            }
+        }
+    }
+    pilot.setPace(1);
+    pilot.release();
+    pilot.enterGoal();
+}
 
 /// Takes up a chainsaw, or else an axe, and cuts the zombies down with it, then flies home; one that can't be reached
 /// is drawn out towards `lure`. A pilot left without a blade keeps watch at `lookout`, or else where it started.
@@ -20,7 +60,7 @@ Route sawThemDown(std::optional<Vec2> lookout, Vec2 lure) {
 }
 
 /// Flips the lever from `side` until the beam that it drives has turned, while the partner waits where it is, and
-/// then, alone, hovers over `pit` for a while as bait before sawing down what is left with the chainsaw.
+/// then, alone, hovers over `pit` for a while as bait before sawing down what is left.
 Route flipThenLure(Vec2 side, Vec2 pit, Vec2 lure) {
     return [=](Pilot& pilot) {
         const Vec2 home = pilot.position();
@@ -41,8 +81,7 @@ Route flipThenLure(Vec2 side, Vec2 pit, Vec2 lure) {
         for (const double end = now() + 10000; now() < end && pilot.isAlone();) {
             pilot.headFor(pit);
         }
-        pilot.cutDown(kZombie, "moposaha", lure, home);
-        pilot.enterGoal();
+        sawDown(pilot, home, lure);
     };
 }
 
