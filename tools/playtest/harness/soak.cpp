@@ -252,7 +252,8 @@ private:
     /// The way back to the title that a player would take: pause, leave, back, back.
     void goHome() {
         const double start = now();
-        while (!atTitle()) {
+        // The title counts once it stays: the page that explains two players leads on to the poster as it closes.
+        while (!atTitle() || (pass(3000), !atTitle())) {
             if (now() - start > kLongestWayHome) {
                 fail("can't find the way home from:" + screenKey());
                 return;
@@ -266,7 +267,6 @@ private:
                 return;
             }
         }
-        pass(3000);
         ++_report.homecomings;
         if (display().nodeCount() != _titleNodes) {
             printTree(NodeHandle(display().root()));
