@@ -35,6 +35,7 @@ Route leanTheWorld(Vec2 pull, Vec2 way, Vec2 side, Vec2 lookout) {
 
 // clang-format off
 const Routes kRoutes(5, {
+    {1, fetchAndLeave},
     {7, tipTheWorld({-1, 0}, {230, 330})},
     {9, leanTheWorld({340, 320}, {0, -1}, {0, -1}, {880, 150})},
 });

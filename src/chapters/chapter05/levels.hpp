@@ -7,6 +7,9 @@
 
 namespace ronkoland::chapter05 {
 
+// hut.cpp
+void level1();
+
 // clearing.cpp
 void level7();
 

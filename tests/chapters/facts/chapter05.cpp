@@ -7,6 +7,9 @@ namespace {
 // alive.
 // clang-format off
 const ChapterFacts kFacts(5, {
+    {1, 65, 65, 0.4, 0, 1, "A>M", {{"apina", 1}, {"hamy", 3}, {"taustaseitti", 3}, {"pkaarme", 2}, {"kaarmepaa", 1},
+                                   {"kroko", 1}, {"keihas", 2}, {"kivi", 2}, {"taustapala", 1}, {"ohjekyltti", 1},
+                                   {"reunus", 1}, {"maa", 8}}, {{1, 1}}},
     {7, 60, 60, 0.7, 0, 1, "j>M", {{"hamy", 1}, {"gravipallo", 1}, {"sirkkeli", 1}, {"kaarmepaa", 1}, {"taustaseitti", 2},
                                    {"puu", 1}, {"kivipaasi", 5}, {"maa", 3}}, {{1, 1}}},
     {9, 90, 60, 0.6, -90, 1, "f>M", {{"fisu", 1}, {"seepra", 1}, {"dynamiitti", 3}, {"gravipallo", 1}, {"bambutuki", 2},
