@@ -3,6 +3,22 @@
 namespace ronkoland {
 namespace {
 
+/// Throws the lever that takes away what holds the cell's door up, waits clear of the door until it is down, and
+/// fetches the monkey, carrying it up wide of the saw at the terrace's end.
+void openTheCell(Pilot& pilot) {
+    const Object door = nearest("luukku", {1000, 650});
+    const double shut = door->rotation();
+    const auto doorIsFree = [] { return all("temppi").empty(); };
+    while (pilot.leads() && !doorIsFree()) {
+        pilot.holdAgainst("vipu", doorIsFree, {1, 0});
+    }
+    while (std::abs(door->rotation() - shut) < 40) {
+        pilot.headFor({1150, 420});
+    }
+    pilot.fetchAll(objective(), {{925, 520}, {925, 240}});
+    pilot.enterGoal();
+}
+
 /// Rolls the ball off its pedestal the way that makes the world fall `way`, and waits clear of it all at `lookout`
 /// until the goal opens.
 Route tipTheWorld(Vec2 way, Vec2 lookout) {
@@ -36,6 +52,7 @@ Route leanTheWorld(Vec2 pull, Vec2 way, Vec2 side, Vec2 lookout) {
 // clang-format off
 const Routes kRoutes(5, {
     {1, fetchAndLeave},
+    {2, openTheCell},
     {7, tipTheWorld({-1, 0}, {230, 330})},
     {9, leanTheWorld({340, 320}, {0, -1}, {0, -1}, {880, 150})},
 });

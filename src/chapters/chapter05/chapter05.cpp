@@ -14,7 +14,7 @@ constexpr Chapter kChapter05{
             building.nukkuminen = false;
         }
     },
-    {level1, nullptr, nullptr, nullptr, nullptr, nullptr, level7, nullptr, level9, nullptr, nullptr, nullptr, nullptr,
+    {level1, level2, nullptr, nullptr, nullptr, nullptr, level7, nullptr, level9, nullptr, nullptr, nullptr, nullptr,
      nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
 };
 

@@ -9,6 +9,7 @@ namespace ronkoland::chapter05 {
 
 // hut.cpp
 void level1();
+void level2();
 
 // clearing.cpp
 void level7();

@@ -14,12 +14,12 @@ Object smokingPot(Vec2 position, double scale, double smokeScale) {
     return pot;
 }
 
-Object firePot(Vec2 position) {
+Object firePot(Vec2 position, double rise) {
     const Object pot = withType(BodyType::Static, teePata(position.x, position.y, level.okulma, 1));
     layers.pimeyslayer->insert(pot);
     const Object box = withType(BodyType::Static, teeLaatikko(position.x, position.y, level.okulma, 1));
     box->setAlpha(0);
-    teeTuli(box, level.okulma, 1, true, Vec2{0, -30}.rotated(level.okulma));
+    teeTuli(box, level.okulma, 1, true, Vec2{0, -rise}.rotated(level.okulma));
     box->setRule(onTuliCollision);
     box->paloaika = kEndlessFire;
     return box;

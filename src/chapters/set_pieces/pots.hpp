@@ -9,7 +9,7 @@ namespace ronkoland {
 Object smokingPot(Vec2 position, double scale, double smokeScale);
 
 /// A fixed cauldron, drawn over the world, with a fire in it that never goes out: an unseen box in its bowl sets
-/// alight whatever touches it. Gives the box.
-Object firePot(Vec2 position);
+/// alight whatever touches it. The flames rise `rise` design units above the pot's middle. Gives the box.
+Object firePot(Vec2 position, double rise = 30);
 
 } // namespace ronkoland
