@@ -125,15 +125,23 @@ TEST_F(StoreTest, KillsAtAnyMomentOfSavingLeaveTheOldFileOrTheNewOneWhole) {
     std::mt19937 chance(7);
     int caughtWriting = 0;
     for (int round = 0; round < 200; ++round) {
+        // The saver says when it is about to save, so that a slow start on a busy machine isn't what gets killed.
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
         const pid_t saver = fork();
         ASSERT_GE(saver, 0);
         if (saver == 0) {
             Store store = opened();
+            ::write(ready[1], "!", 1);
             for (char letter = 'b';; letter = letter == 'z' ? 'a' : static_cast<char>(letter + 1)) {
                 store.write("name", std::string(200'000, letter));
                 store.save();
             }
         }
+        char signal = 0;
+        ASSERT_EQ(::read(ready[0], &signal, 1), 1);
+        close(ready[0]);
+        close(ready[1]);
         std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution(500, 20'000)(chance)));
         kill(saver, SIGKILL);
         int status = 0;
