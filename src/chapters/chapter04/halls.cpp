@@ -104,15 +104,15 @@ void level11() {
     teeKivipaasi(9, 1, 300, 770, 0, 1.2, 1, true);
     teeKivipaasi(9, 1, 1000, 770, 0, 1.2, 1, true);
     teeKivipaasi(9, 1, 960, 700, 0, 0.6, 1, true);
-    teeKivipaasi(8, 1, 940, 545, 0, 0.33, 1, true);
-    teeKivipaasi(8, 1, 1220, 545, 0, 0.33, 1, true);
+    teeKivipaasi(8, 1, 940, 590, 0, 0.33, 1, true);
+    teeKivipaasi(8, 1, 1220, 590, 0, 0.33, 1, true);
     teeKivipaasi(9, 1, 200, 460, 0, 0.6, 1, true);
     teeKivipaasi(8, 1, 40, 620, 0, 0.5, 1, true);
     teeKivipaasi(9, 1, 640, 15, 0, 0.6, 1, true);
     teeKivipaasi(5, 1, 30, 700, 0, 0.6, 1, true);
     teeKivipaasi(4, 1, 1250, 330, 0, 0.45, 1, true);
     teeKivipaasi(1, 1, 1210, 680, 0, 0.4, 1, true);
-    teeKivipaasi(9, 1, 1080, 420, 0, 0.6, 1, true);
+    teeKivipaasi(9, 1, 1080, 480, 0, 0.6, 1, true);
     teeTaustaSeitti(1, 1140, 120, 0, 1.2);
     teeTaustaSeitti(1, 120, 130, 0, 1.4, true);
     teeKongi(640, 40, 0, 0.7);
@@ -122,7 +122,7 @@ void level11() {
     teeDynamiitti(300, 725, 0, 1.396);
     objectives(Objective::Destroy, [] {
         teeApina(2, 870, 650, 0, 1);
-        teeApina(2, 1080, 375, 0, 1.349);
+        teeApina(2, 1060, 435, 0, 1.349);
         teeApina(2, 1040, 645, 0, 1.2);
     });
 
