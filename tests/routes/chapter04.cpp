@@ -231,7 +231,7 @@ const Routes kRoutes(4, {
     {7, feedToNearest({"sirkkeli", "tuli"})},
     {8, feedToNearest({"sirkkeli", "tuli"})},
     {9, ontoTheBelt(590, {640, 280})},
-    {10, feedTheCrocodiles(480, {{420, 320}, {420, 400}, {420, 480}}, {330, 400})},
+    {10, feedTheCrocodiles(480, {{420, 280}, {420, 400}, {420, 520}}, {330, 400})},
     {11, plantTheStick({780, 690}, {250, 300})},
     {12, rescueTheCalf({355, 400})},
     {13, feedToNearest({"sirkkeli"})},

@@ -50,10 +50,10 @@ void level10() {
 
     teeVesi(1, 1, 930, 400, -90, 4.762);
     teeVesiputous(450, 820, 0, 1.8, false, true, true);
-    teeKroko(720, 180, -90, 0.8, 1, -5);
+    teeKroko(720, 130, -90, 0.8, 1, -5);
     teeKroko(740, 320, -90, 1, 1, -8);
     teeKroko(740, 480, -90, 0.9, 1, -8);
-    teeKroko(720, 620, -90, 0.8, 1, -5);
+    teeKroko(720, 670, -90, 0.8, 1, -5);
 
     teeKivipaasi(8, 1, 960, 765, -90, 2.6, 1, true);
     teeKivipaasi(8, 1, 960, 35, -90, 2.6, 1, true);
