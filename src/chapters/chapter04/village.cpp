@@ -61,7 +61,7 @@ void level8() {
     teeKivipaasi(8, 1, 420, 60, 90, 0.5, 1, true);
     teeKivipaasi(8, 1, 860, 60, 90, 0.5, 1, true);
     teeKivipaasi(5, 1, 640, 62, 0, 0.6, 1, true);
-    teeKivipaasi(5, 1, 870, 685, 0, 0.4, 1, true);
+    teeKivipaasi(5, 1, 1130, 685, 0, 0.4, 1, true);
     const Object beam = teeKivipaasi(9, 1, 640, 40, 0, 1.6, 1, true);
     teeKiinaLyhty(500, 130, 0, 1.5, beam);
     teeKiinaLyhty(640, 130, 0, 1.5, beam);
@@ -79,7 +79,7 @@ void level8() {
         teeApina(2, 290, 680, 0, 1.5);
         teeApina(2, 640, 655, 0, 1.7);
         teeApina(2, 1150, 455, 0, 1.8);
-        teeApina(2, 1130, 680, 0, 2);
+        teeApina(2, 860, 680, 0, 2);
     });
 
     placeHeroes({80, 560}, {140, 560});
