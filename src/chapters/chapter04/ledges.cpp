@@ -62,8 +62,8 @@ void level2() {
     objectives(Objective::Destroy, [] {
         teeApina(2, 190, 440, 0, 1.3);
         teeApina(2, 1090, 440, 0, 1.5);
-        teeApina(2, 300, 730, 0, 1.8);
-        teeApina(2, 980, 730, 0, 2);
+        teeApina(2, 230, 730, 0, 1.8);
+        teeApina(2, 1070, 730, 0, 2);
     });
 
     placeHeroes({590, 330}, {700, 330});
