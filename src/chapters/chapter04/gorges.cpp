@@ -151,7 +151,7 @@ void level13() {
 
     objectives(Objective::Destroy, [] {
         teeApina(2, 300, 150, -90, 1);
-        teeApina(2, 548, 345, -90, 1);
+        teeApina(2, 548, 320, -90, 1);
         teeApina(2, 970, 180, -90, 1);
     });
     objectives(Objective::Protect, [] {
