@@ -13,7 +13,7 @@ void level1() {
     teeKivipaasi(8, 1, 860, 960, 0, 1, 1, true);
     teeKivipaasi(9, 1, 200, 640, 0, 1.2, 1, true);
     teeKivipaasi(9, 1, 1080, 640, 0, 1.2, 1, true);
-    teeKivipaasi(1, 1, 500, 566, 0, 0.5, 1, true);
+    teeKivipaasi(1, 1, 445, 566, 0, 0.5, 1, true);
     teeKivipaasi(5, 1, 40, 565, 0, 1, 1, true);
     teeKivipaasi(8, 1, 990, 523, 0, 0.31, 1, true);
     teeKivipaasi(8, 1, 1170, 523, 0, 0.31, 1, true);
@@ -22,7 +22,7 @@ void level1() {
     smokingPot({300, 540}, 1, 2);
 
     objectives(Objective::Destroy, [] {
-        teeApina(2, 430, 570, 0, 1);
+        teeApina(2, 505, 570, 0, 1);
         teeApina(2, 800, 570, 0, 1);
     });
     objectives(Objective::Protect, [] {
