@@ -187,7 +187,7 @@ void level14() {
     teeKivipaasi(8, 1, 700, 812, -90, 1.5, 1, true);
     teeKivipaasi(9, 1, 15, 200, -90, 0.6, 1, true);
     teeKivipaasi(8, 1, 790, -12, -90, 1.5, 1, true);
-    teePiikit(1224, 140, -90, 1.4, true);
+    teePiikit(1224, 730, -90, 1.4, true);
     teeKiikku(3, 2, 70, -96, 960, 406, -90, 1.3, 1);
     teeKongi(40, 200, -90, 0.7);
     teeDynamiitti(560, 300, 0, 1.5);
