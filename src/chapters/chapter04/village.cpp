@@ -24,13 +24,13 @@ void level7() {
     teePaviljonki(1, 1140, 560, 0, 1.7, 2);
     teePaviljonki(1, 1230, 440, 0, 1.2, 2);
     teeKongi(1140, 420, 0, 0.9);
-    teeSuupala(4, 620, 630, 0, 0.8);
-    teeSuupala(4, 655, 630, 0, 0.7);
+    teeSuupala(4, 610, 630, 0, 0.8);
+    teeSuupala(4, 645, 630, 0, 0.7);
     teeSuupala(1, 1010, 670, 0, 0.7);
     teeSuupala(1, 1022, 670, 0, 0.6);
 
     objectives(Objective::Destroy, [] {
-        teeApina(2, 720, 650, 0, 1.3);
+        teeApina(2, 690, 645, 0, 1.3);
         teeApina(2, 560, 640, 0, 1.4);
         teeApina(2, 950, 660, 0, 1.5);
     });
