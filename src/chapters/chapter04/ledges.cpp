@@ -30,7 +30,7 @@ void level1() {
         teePikkuNorsu(1, 1080, 560, 0, 1.4828);
     });
 
-    placeHeroes({250, 250}, {400, 250});
+    placeHeroes({250, 250}, {120, 250});
     teeMaali(640, 170);
     setTarget(2, "aa");
 }
