@@ -35,7 +35,7 @@ void loadTheBelt(Pilot& pilot) {
         return (present->x() > 640 && present->y() > 600) || present->x() > 1130;
     };
     pilot.fetchAll({"a sack in the heap", [=](Object present) { return present->nro == 2 && !isRiding(present); }});
-    pilot.flyTo({700, 400});
+    pilot.flyTo({430, 450});
     pilot.waitUntil([=] { return std::ranges::none_of(all(objective()), isRiding); });
     fetchAndLeave(pilot);
 }

@@ -44,10 +44,9 @@ void level2() {
     teeIlmasto(Weather::Lumisade);
 
     teeMaata(1, 3, 250, 760, 0, 1.7, 0);
-    teeMaata(2, 3, 880, 862, 0, 1.6, 0);
+    teeMaata(2, 3, 960, 905, 0, 2.2, 0);
     teeMaata(1, 3, 1345, 420, -90, 1.4, 0);
     teeMaata(4, 3, 480, 15, 180, 1.6, 0);
-    teeMaata(3, 3, 1090, 790, 0, 1.1, 1);
     teeKuusi(110, 560, 0, 1.7);
     teePiikit(500, 105, 180, 1.4, true);
 
@@ -55,7 +54,10 @@ void level2() {
     teeLiukuhihna(760, 712, 0, 0.8, 1, BeltEnd::None, BeltEnd::None, 1);
     building.onNostin = true;
     teeLiukuhihna(1235, 690, -90, 0.7, 1, BeltEnd::None, BeltEnd::Gear, 1);
-    teeSirkkeli(950, 480, 1, 0.01);
+
+    // The slow saw turns in the tip of an icy crag that hangs down beside the goal.
+    teeMaata(4, 3, 915, 125, -10, 2.6, 0);
+    teeSirkkeli(819, 300, 1, 0.01);
     teeKivipaasi(3, 3, 610, 690, 0, 0.5, 1, true);
 
     objectives(Objective::Deliver, [] {
