@@ -8,15 +8,8 @@ namespace ronkoland {
 namespace {
 
 constexpr std::array kChapters{
-    &kChapter01,
-    &kChapter02,
-    &kChapter03,
-    &kChapter04,
-    &kChapter05,
-    &kChapter06,
-    &kChapter07,
-    &kEpisode101,
-    &kEpisode102,
+    &kChapter01, &kChapter02, &kChapter03,  &kChapter04,  &kChapter05,
+    &kChapter06, &kChapter07, &kEpisode101, &kEpisode102,
 };
 
 const Chapter* findChapter(int number) {
