@@ -6,9 +6,6 @@
 namespace ronkoland {
 namespace {
 
-constexpr double kLeastAlphaSeen = 0.3;
-constexpr int kOkText = 27;
-
 NodeHandle findInFront(Node& node, const std::function<bool(const Look&)>& fits) {
     if (node.alpha() < kLeastAlphaSeen) {
         return {};

@@ -9,6 +9,11 @@
 
 namespace ronkoland {
 
+/// A node fainter than this can't be seen, nor what is in it.
+inline constexpr double kLeastAlphaSeen = 0.3;
+/// The menu text of an alert's OK button.
+inline constexpr int kOkText = 27;
+
 /// The frontmost node that can be seen and shows a picture with this in its name, or exactly this text.
 NodeHandle findPicture(std::string_view namePart);
 NodeHandle findText(std::string_view text);

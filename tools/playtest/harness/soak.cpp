@@ -16,7 +16,6 @@
 namespace ronkoland {
 namespace {
 
-constexpr double kLeastAlphaSeen = 0.3;
 constexpr Rect kDesignSpace{{0, 0}, {1280, 800}};
 constexpr double kMinute = 60'000;
 /// How often it walks home, and how long it may take.
@@ -28,7 +27,6 @@ constexpr double kLongestOnAScreen = 6 * kMinute;
 constexpr double kPilotShare = 0.4;
 
 constexpr int kBackText = 20;
-constexpr int kOkText = 27;
 constexpr int kNoText = 28;
 
 void collectTouchable(Node& node, std::vector<NodeHandle>& into) {
