@@ -29,7 +29,7 @@ const ChapterFacts kFacts(4, {
     {10, 80, 60, 0.4, -90, 3, "aaa", {{"ninjaapina", 3}, {"pnorsu1", 3}, {"vesi", 1}, {"kroko", 4}, {"vesiputous", 1},
                                       {"omena", 2}, {"bansku", 2}, {"valomaski", 1}, {"kivipaasi", 17}}, {{2, 3}, {3, 3}}},
     {11, 30, 30, 1, 0, 3, "aaa", {{"ninjaapina", 3}, {"pnorsu1", 1}, {"dynamiitti", 1}, {"rajaytin", 1}, {"taustaseitti", 2},
-                                  {"kongi", 1}, {"valomaski", 1}, {"kivipaasi", 12}}, {{2, 3}, {3, 1}}},
+                                  {"hamy", 0}, {"kongi", 1}, {"valomaski", 1}, {"kivipaasi", 12}}, {{2, 3}, {3, 1}}},
     {12, 40, 35, 0.5, -90, 3, "aaa", {{"ninjaapina", 3}, {"pnorsu1", 1}, {"dynamiitti", 2}, {"laatikko", 2}, {"taustapala", 1},
                                       {"keihas", 2}, {"polkky", 1}, {"paviljonki", 3}, {"kivipaasi", 16}}, {{2, 3}, {3, 1}}},
     {13, 90, 60, 0.7, -90, 3, "aaa", {{"ninjaapina", 3}, {"pnorsu1", 4}, {"sirkkeli", 2}, {"dynamiitti", 2}, {"pata", 1},
