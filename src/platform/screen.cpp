@@ -106,7 +106,7 @@ SDL_Rect toPixelRect(Vec2 topLeft, Vec2 bottomRight) {
 struct Screen::Parts {
     explicit Parts(const ScreenOptions& options)
         : video(options.offscreen), window(openWindow(options)), sdl(openRenderer(window.get(), options.offscreen)),
-          renderer(sdl.get(), options.offscreen) {}
+          renderer(sdl.get(), options.patient) {}
 
     /// Brings the display's viewport up to date with the window.
     const Viewport& measure() const {

@@ -16,6 +16,9 @@ struct ScreenOptions {
     bool fullscreen = false;
     /// Draws into memory, with no window and no display, exactly as it would in a window.
     bool offscreen = false;
+    /// Waits for each picture to be decoded before drawing the frame that first shows it, as pictures taken for
+    /// a look should. A window makes do with what is ready and keeps its pace.
+    bool patient = false;
 };
 
 /// The pixels of one frame.

@@ -20,7 +20,7 @@ protected:
     }
 
     void open(int width = 1300, int height = 800) {
-        engine->openScreen({.width = width, .height = height, .offscreen = true});
+        engine->openScreen({.width = width, .height = height, .offscreen = true, .patient = true});
     }
     void draw() { _shot = screen()->screenshot(); }
     Color pixel(int x, int y) const { return _shot.at(x, y); }
@@ -191,11 +191,16 @@ TEST_F(DrawingTest, APictureShownSmallAndThenLargeIsSharpAtBothSizesWithoutWaiti
         SDL_QueryTexture(textures.picture("stripes.png", pixelsWide), nullptr, nullptr, &width, nullptr);
         return width;
     };
+    // A window's frame waits only a moment for a new picture; until it is decoded, it isn't drawn.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (widthFor(40) == 0 && std::chrono::steady_clock::now() < deadline) {
+        textures.endFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
     EXPECT_EQ(widthFor(40), 50);
     EXPECT_EQ(widthFor(200), 200);
 
     // One that grows later makes do until the sharper copy has been decoded.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     do {
         textures.endFrame();
         std::this_thread::sleep_for(std::chrono::milliseconds(10));

@@ -54,8 +54,9 @@ bool inPlay() { return isPlaying() && !play.paussi && physics().isRunning(); }
 
 /// A game that draws every step, as the window would, and notes how long each frame takes.
 struct DrawnGame {
-    explicit DrawnGame(std::uint64_t seed = 1, bool title = false)
-        : app({.seed = seed, .audio = AudioOutput::Device, .title = title}) {
+    /// Its pictures come as they would in a window: a frame that first needs one doesn't wait for it.
+    explicit DrawnGame(std::uint64_t seed = 1)
+        : app({.seed = seed, .audio = AudioOutput::Device, .title = false, .patient = false}) {
         app.screen();
         app.beforeEachStep = [this] {
             playing = inPlay();
@@ -99,26 +100,31 @@ struct Worst {
     }
 };
 
+/// Until the title is on the screen whole, every picture of it drawn.
 double firstFrameMs() {
-    DrawnGame title(1, true);
-    title.app.runUntil([] { return bool{findPicture("kieliSuomi")}; }, 10'000);
-    title.app.screen().draw();
+    HeadlessGame title({.audio = AudioOutput::Device});
+    title.runUntil([] { return bool{findPicture("kieliSuomi")}; }, 10'000);
+    title.screen().draw();
     return msSinceProcessStart();
 }
 
-/// Every level built and seen for a second, and every scene played through, each in a game of its own.
+/// Every level built and seen for a second, and every scene played through, one after another in one game.
 void drawEverything(const std::vector<LevelId>& levels) {
+    DrawnGame game;
     for (const LevelId id : levels) {
-        DrawnGame each;
+        poistakaikki();
         enterLevel(id, id.isMatch() ? 2 : 1);
-        startPlaying(each.app);
-        each.app.run(1000);
+        startPlaying(game.app);
+        game.app.run(1000);
+        if (std::getenv("RONKOLAND_BENCH_TRACE") != nullptr) {
+            fmt::print("# {} {:.0f} MiB\n", id.text(), memoryMiB("VmRSS:"));
+        }
     }
+    poistakaikki();
+    game.drawEvery = 10;
     for (const int code : sceneCodes()) {
-        DrawnGame each;
-        each.drawEvery = 10;
         juonisetti(code);
-        each.app.runUntil([] { return !isScenePlaying(); }, 120'000);
+        game.app.runUntil([] { return !isScenePlaying(); }, 120'000);
     }
 }
 
@@ -160,6 +166,8 @@ bool bench(const std::string& levelsWord) {
             fmt::print("# {} {}\n", id.text(), verdict.text);
         }
     }
+
+    fmt::print("# {:.0f} MiB at most in the flights\n", memoryMiB("VmHWM:"));
 
     drawEverything(levels);
     const double peak = memoryMiB("VmHWM:");

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <malloc.h>
+
 #include <SDL_image.h>
 
 #include "platform/assets.hpp"
@@ -11,8 +13,12 @@ namespace platform {
 namespace {
 
 constexpr int kDecodingThreads = 3;
+constexpr int kLeastMappedBytes = 256 << 10;
 constexpr std::size_t kIdlePictureBudget = 24U << 20U; // Bytes.
 constexpr long kFramesToKeepUnshown = 120;
+// How long a frame in a window may wait, in all, for pictures it shows for the first time. What is not decoded by
+// then comes a frame or two later, rather than hold up the game's pace.
+constexpr auto kLongestWaitForNewPictures = std::chrono::milliseconds(4);
 constexpr double kTextSizesPerDoubling = 8; // A growing text is drawn anew this often.
 constexpr double kLargestEm = 320;          // Pixels.
 
@@ -29,6 +35,10 @@ bool isReady(const std::future<std::vector<Bitmap>>& decoding) {
 } // namespace
 
 Decoder::Decoder() {
+    // Decoded pixels are large and short-lived. Left to itself, the allocator soon keeps blocks of that size in
+    // the heap, one heap a thread, where the freed ones linger; asked to map each one of its own, it hands them
+    // back to the system as soon as the picture is on the graphics card.
+    mallopt(M_MMAP_THRESHOLD, kLeastMappedBytes);
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); // Here, because the threads would race to do it.
     for (int count = 0; count < kDecodingThreads; ++count) {
         _threads.emplace_back([this](const std::stop_token& stop) { work(stop); });
@@ -67,7 +77,7 @@ void Textures::expect(const std::string& name) { entry(name); }
 
 SDL_Texture* Textures::picture(const std::string& name, double pixelsWide) {
     Picture& picture = entry(name);
-    if (picture.decoding.valid() && (picture.levels.empty() || isReady(picture.decoding))) {
+    if (picture.decoding.valid() && (isReady(picture.decoding) || (picture.levels.empty() && waitFor(picture)))) {
         receive(name, picture);
     }
     if (picture.levels.empty()) {
@@ -85,6 +95,17 @@ SDL_Texture* Textures::picture(const std::string& name, double pixelsWide) {
         ++level;
     }
     return picture.levels[level].get();
+}
+
+bool Textures::waitFor(const Picture& picture) {
+    if (_patient) {
+        picture.decoding.wait();
+        return true;
+    }
+    if (!_waitEnds) {
+        _waitEnds = std::chrono::steady_clock::now() + kLongestWaitForNewPictures;
+    }
+    return picture.decoding.wait_until(*_waitEnds) == std::future_status::ready;
 }
 
 void Textures::receive(const std::string& name, Picture& picture) {
@@ -145,6 +166,7 @@ void Textures::endFrame() {
         }
     }
     ++_frame;
+    _waitEnds.reset();
 }
 
 } // namespace platform

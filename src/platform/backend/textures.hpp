@@ -5,6 +5,7 @@
 #include <future>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <unordered_map>
 
@@ -65,12 +66,15 @@ private:
     };
 
     Picture& entry(const std::string& name);
+    /// Whether the picture's first decoding is done, waiting as long as this frame may.
+    bool waitFor(const Picture& picture);
     static void receive(const std::string& name, Picture& picture);
     void upload(Picture& picture, double pixelsWide) const;
 
     SDL_Renderer* _renderer;
     bool _patient;
     long _frame = 0;
+    std::optional<std::chrono::steady_clock::time_point> _waitEnds; ///< Of this frame's waiting for pictures.
     std::unordered_map<std::string, Picture> _pictures;
     std::map<std::pair<int, std::string>, Writing> _writings;
     Decoder _decoder;

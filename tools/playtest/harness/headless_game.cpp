@@ -24,7 +24,7 @@ std::string bakedAssets() { return programFolder() + "/assets"; }
 
 HeadlessGame::HeadlessGame(const HeadlessOptions& options)
     : _dataFolder(options.dataFolder.empty() ? _freshFolder.path() : options.dataFolder), _seed(options.seed),
-      _screenSize(options.screenSize),
+      _screenSize(options.screenSize), _patient(options.patient),
       _engine({.assetFolder = bakedAssets(), .dataFolder = _dataFolder, .seed = options.seed, .audio = options.audio}) {
     startGame(options.title ? FirstScreen::Title : FirstScreen::None);
 }
@@ -58,8 +58,10 @@ void HeadlessGame::tap(Vec2 point, int finger) {
 
 Screen& HeadlessGame::screen() {
     if (platform::screen() == nullptr) {
-        _engine.openScreen(
-            {.width = static_cast<int>(_screenSize.x), .height = static_cast<int>(_screenSize.y), .offscreen = true});
+        _engine.openScreen({.width = static_cast<int>(_screenSize.x),
+                            .height = static_cast<int>(_screenSize.y),
+                            .offscreen = true,
+                            .patient = _patient});
     }
     return *platform::screen();
 }

@@ -32,6 +32,7 @@ struct HeadlessOptions {
     AudioOutput audio = AudioOutput::Silent;
     Vec2 screenSize{1300, 800}; ///< In pixels, should a picture be taken.
     bool title = true;          ///< Start at the title screen; else with nothing on the screen.
+    bool patient = true;        ///< Each picture is decoded before the frame that shows it; else as in a window.
 };
 
 /// The real game with no window and no sound card, run as fast as the processor allows.
@@ -78,6 +79,7 @@ private:
     std::string _dataFolder;
     std::uint64_t _seed;
     Vec2 _screenSize;
+    bool _patient;
     Engine _engine;
 };
 
