@@ -1,4 +1,5 @@
 #include "objects/teeelukat.hpp"
+#include "objects/teepalikat.hpp"
 #include "support/game_test.hpp"
 
 namespace ronkoland {
@@ -66,6 +67,40 @@ TEST_F(Hero, TheTrunkReachesAlongTheWorldsUpright) {
         EXPECT_TRUE(isNear(hero->scale(), {0.2, 0.2}));
         EXPECT_TRUE(isNear(hero->karsapaa->scale(), {0.1, 0.1})) << "the tip is drawn at one size";
         EXPECT_EQ(hero->ohjaus, 1);
+    }
+}
+
+TEST_F(Hero, FloatsUpInAPoolButSinksUnderItsTrunkInTheSea) {
+    for (const int chapter : {1, 6}) {
+        SCOPED_TRACE(chapter);
+        begin({.z = 0.6, .turned = true});
+        game.mkappale = chapter;
+        teeVesi(9, 1, 700, 400, 90, 7, 0);
+        const Object hero = heroes({640, 400});
+        // The whole hero's speed along gravity, which points to the right here.
+        const auto speed = [&] {
+            double mass = 0;
+            double momentum = 0;
+            for (const Object part : {hero, hero->karsa, hero->karsapaa}) {
+                mass += part->body().mass();
+                momentum += part->body().velocity().x * part->body().mass();
+            }
+            return momentum / mass;
+        };
+        run(1000);
+        const double before = speed();
+        double trunkAbove = 0;
+        for (int step = 0; step < 20; ++step) {
+            run(100);
+            trunkAbove += (hero->x() - hero->karsa->x()) / 20;
+        }
+        const double sinking = (speed() - before) / 2;
+        if (chapter == 6) {
+            EXPECT_GT(sinking, 30) << "left alone, a diver goes down";
+            EXPECT_GT(trunkAbove, 5) << "while its trunk floats up above it";
+        } else {
+            EXPECT_LT(sinking, -100) << "a hero bobs up out of a pool";
+        }
     }
 }
 
