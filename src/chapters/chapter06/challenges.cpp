@@ -125,8 +125,8 @@ void level41() {
 }
 
 /// A death match at the mill wheels: two wheels of saws stand side by side across the hold, each turning freely on
-/// its hub, and each player starts in a top corner with the other's wheel's lever across the hold. Throw it to set
-/// that wheel going, or knock the other into a saw; the piranhas keep to the deck above the wheels.
+/// its hub, and each player starts on the floor in a corner, under the lever of the other's wheel across the hold.
+/// Throw it to set that wheel going, or knock the other into a saw; the piranhas keep to the deck above the wheels.
 void level42() {
     level.taustakuva = "puu";
     setUp({.aika = 99, .aika2 = 99, .z = 0.6});
@@ -161,7 +161,7 @@ void level42() {
     teeKala(2, 690, 100, 180, 0.6);
     teeKala(2, 640, 60, 0, 0.6);
 
-    placeHeroes({130, 90}, {1150, 90});
+    placeHeroes({70, 640}, {1210, 640});
     teeMaali(-100, -100);
     bubbles();
     setTarget(3, "q+Q");
