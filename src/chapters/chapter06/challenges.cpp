@@ -71,7 +71,7 @@ void level31() {
 }
 
 /// A death match in the bilge: a saw spins in the lower left corner and another in the upper right, and three beams
-/// swing on levers between them. Each player starts under a ledge of their own; the axe lies on the floor in the
+/// swing on levers between them. Each player starts on a ledge of their own; the axe lies on the floor in the
 /// middle, among three piranhas. Drive the other into a saw, or into the piranhas' jaws.
 void level41() {
     level.taustakuva = "puu";
@@ -91,9 +91,9 @@ void level41() {
     seaRock(2, 980, 812, 0, 1.3);
     seaRock(1, 1200, 800, 0, 1, 1);
 
-    // The ledges that the players start under.
-    brownSlab(9, 200, 250, 0, 0.5);
-    brownSlab(9, 1080, 250, 0, 0.5);
+    // The ledges that the players start on.
+    brownSlab(9, 200, 390, 0, 0.5);
+    brownSlab(9, 1080, 390, 0, 0.5);
 
     teeSirkkeli(60, 735, 1, 0.06);
     teeSirkkeli(1220, 65, 1, 0.06);
