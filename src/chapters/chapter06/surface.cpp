@@ -53,7 +53,7 @@ void level1() {
     teeKala(1, 450, 650, 0, 0.6);
     teeKala(1, 980, 700, 180, 0.6);
 
-    placeHeroes({40, 480}, {40, 330});
+    placeHeroes({40, 480}, {10, 570});
     teeMaali(1150, 680);
     setTarget(0, ">M");
 }
