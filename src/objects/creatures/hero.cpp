@@ -86,8 +86,10 @@ Object newTip(Object hero, Vec2 position) {
     tip->sensori = true;
     tip->palasiksi = BreakMode::LostInPlace;
     // Most of the hero's weight is here, so in the sea, where the body has no lift of its own, a tip that rose would
-    // lift the whole hero: there it only hovers, and the hero sinks under its floating trunk.
-    tip->gravi = game.mkappale == kSeaChapter ? 0 : -0.7;
+    // lift the whole hero with it: there the tip takes no lift either, and the hero sinks.
+    if (game.mkappale != kSeaChapter) {
+        tip->gravi = -0.7;
+    }
     tip->addBody(BodyType::Dynamic, {Circle{13 * level.z}, {tip->density, 0, 0}, true});
     tip->setRule(onNorsuCollision);
     return tip;
