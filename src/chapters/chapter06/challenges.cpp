@@ -20,8 +20,8 @@ void level31() {
         seaRock(x < 640 ? 1 : 2, x, 805, 0, 1.3, x < 640 ? 0 : 1);
     }
     // The ledges in the air by the walls, and the shelves nailed to the ribs of the hull.
-    brownSlab(9, 20, 520, 0, 0.3);
-    brownSlab(9, 1260, 520, 0, 0.3);
+    brownSlab(9, 60, 520, 0, 0.45);
+    brownSlab(9, 1220, 520, 0, 0.45);
     brownSlab(9, 95, 300, 0, 0.4);
     brownSlab(9, 1185, 300, 0, 0.4);
     brownSlab(9, 415, 560, 0, 0.4);
