@@ -6,6 +6,9 @@ namespace {
 /// Down the reef on the left, out of the piranhas' sight, and into the goal beside the wreck.
 void diveByTheReef(Pilot& pilot) { pilot.enterGoal({{450, 700}, {900, 720}}); }
 
+/// From ledge to ledge past the turning wheels, eating the gold, and down to the goal.
+void ledgeToLedge(Pilot& pilot) { eatAndLeave(pilot); }
+
 /// Out from under the bowsprit, and up between the shoals, out of reach of their senses, to the goal beside the boat.
 void weaveUpBetweenTheShoals(Pilot& pilot) { pilot.enterGoal(); }
 
@@ -23,6 +26,7 @@ void openTheStrongroom(Pilot& pilot) {
 // clang-format off
 const Routes kRoutes(6, {
     {1, diveByTheReef},
+    {5, ledgeToLedge},
     {15, weaveUpBetweenTheShoals},
     {31, openTheStrongroom},
     {41, loserFliesInto("sirkkeli")},

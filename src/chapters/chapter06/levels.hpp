@@ -20,6 +20,9 @@ Object seaRock(int kind, double x, double y, double rotation, double scale, int 
 void level1();
 void level15();
 
+// cargo.cpp
+void level5();
+
 // challenges.cpp
 void level31();
 void level41();
