@@ -207,7 +207,12 @@ void Pilot::hover(double ms) {
 void Pilot::waitUntil(const Condition& condition) {
     begin("waiting");
     for (const Vec2 spot = flyer().position(Part::Body); !condition();) {
-        steerStraight(Part::Body, spot, cruiseSpeed());
+        // Out of the way of a bat or a piranha that comes by, and back again.
+        if (const auto escape = escapeFrom(flyer(), cruiseSpeed())) {
+            steer(*escape);
+        } else {
+            steerStraight(Part::Body, spot, cruiseSpeed());
+        }
     }
 }
 
