@@ -6,6 +6,27 @@ namespace {
 /// Down the reef on the left, out of the piranhas' sight, and into the goal beside the wreck.
 void diveByTheReef(Pilot& pilot) { pilot.enterGoal({{450, 700}, {900, 720}}); }
 
+/// The lever under the shelf pulls the peg that holds the gold locker shut; then a tug on the handle lets the floats
+/// burst its lid open, and once they have gone the gold lies on the locker's floor.
+void burstTheLocker(Pilot& pilot) {
+    const Condition pulled = [] { return all("polkky").empty(); };
+    const Object lid = nearest("luukku", {1000, 400});
+    const double shut = lid->rotation();
+    if (pilot.leads()) {
+        // From below and out in the hold, clear of the shelf that it hangs from.
+        pilot.touch("vipu", {1, -1});
+    }
+    pilot.waitUntil(pulled);
+    if (pilot.leads()) {
+        pilot.openHatch();
+    } else {
+        pilot.waitUntil([=] { return std::abs(lid->rotation() - shut) > 60; });
+    }
+    // Out of the way of the floats as they go.
+    pilot.hover(1500);
+    eatAndLeave(pilot);
+}
+
 /// From ledge to ledge past the turning wheels, eating the gold, and down to the goal.
 void ledgeToLedge(Pilot& pilot) { eatAndLeave(pilot); }
 
@@ -26,6 +47,7 @@ void openTheStrongroom(Pilot& pilot) {
 // clang-format off
 const Routes kRoutes(6, {
     {1, diveByTheReef},
+    {3, burstTheLocker},
     {5, ledgeToLedge},
     {15, weaveUpBetweenTheShoals},
     {31, openTheStrongroom},

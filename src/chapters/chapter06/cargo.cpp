@@ -13,7 +13,69 @@ void coins(std::initializer_list<std::pair<Vec2, double>> places) {
     });
 }
 
+/// A coconut that rises hard in the water and never sleeps, so that it keeps pressing up.
+Object strongFloat(Vec2 at, double scale, double lift) {
+    const Object coconut = teeKookos(at.x, at.y, 0, scale);
+    coconut->gravi = lift;
+    coconut->body().setSleepingAllowed(false);
+    return coconut;
+}
+
 } // namespace
+
+/// Seen upright: the gold lies in a locker on the sea floor among a dozen floats, and an unseen peg holds its lid
+/// shut against them. The lever under the shelf on the near wall pulls the peg; then a tug on the lid's handle lets the
+/// floats burst it open and shoot up out of the hold, and the gold is left on the locker's floor to be eaten, while two
+/// piranhas cruise the hold above.
+void level3() {
+    level.taustakuva = "puu";
+    setUp({.aika = 80, .aika2 = 70, .z = 0.6, .turned = true});
+    teeReunat(true, false, true, false);
+    seaWater({700, 400}, 7);
+
+    teeTaustaPala(6, 330, 0, -90, 1.6, false);
+    // The sea floor, the two shelves on the near wall and the posts of the two lockers.
+    for (const double y : {670, 400, 130}) {
+        brownSlab(9, 1255, y, 90, 1);
+    }
+    brownSlab(9, 640, 675, 90, 0.8);
+    brownSlab(9, 420, 675, 90, 0.75);
+    brownSlab(8, 1131, 388, 90, 0.605);
+    brownSlab(8, 1140, 160, 90, 0.56);
+    brownSlab(8, 1170, 615, 90, 0.4);
+
+    // The cargo locker by the near wall, its lid resting on the crates, and a cannon left on the floor beside it.
+    teeLuukku(2, 1095, 795, -90, 1, 1, false, false)->gravi = 0.1;
+    teeLaatikko(1205, 740, -90, 1, true);
+    teeLaatikko(1205, 670, -90, 1, true);
+    teeLaatikko(1150, 705, -90, 1, false, true);
+
+    teeTykki(1210, 500, -90, 1, 1);
+
+    // The gold locker: its light lid, and the peg over the lid's end that the lever pulls.
+    teeLuukku(1, 1000, 400, -80, 1.2, 1, false, false, 0, false, false, true)->gravi = 0.1;
+    const Object peg = teePolkky(2, 1012, 178, 100, 0.2, true);
+    peg->setAlpha(0);
+    teeVipu(LeverAction::Remove, peg, 664, 580, 10, 1.2);
+    constexpr double kRows[] = {1175, 1140, 1105};
+    constexpr double kColumns[] = {365, 320, 275, 230};
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 4; ++column) {
+            const int index = row * 4 + column;
+            strongFloat({kRows[row], kColumns[column] - (row % 2) * 10}, 1.5 + 0.1 * ((index * 5) % 7),
+                        index % 2 == 0 ? -2.2 : -2);
+        }
+    }
+    coins({{{1212, 350}, 1.2}, {{1212, 285}, 1.4}, {{1212, 220}, 1.3}});
+
+    teeKala(2, 500, 100, 180, 0.4);
+    teeKala(2, 700, 180, 180, 0.4);
+
+    placeHeroes({370, 700}, {370, 600});
+    teeMaali(200, 670);
+    bubbles();
+    setTarget(3, "ggg");
+}
 
 /// Seen upright: two great wheels of saws and paddles are set in the hold's sides, high in one and low in the other,
 /// and the way down winds between them. Two coins lie on ledges across from the upper wheel and one across from the

@@ -21,6 +21,7 @@ void level1();
 void level15();
 
 // cargo.cpp
+void level3();
 void level5();
 
 // challenges.cpp
