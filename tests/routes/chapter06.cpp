@@ -30,6 +30,30 @@ void burstTheLocker(Pilot& pilot) {
 /// From ledge to ledge past the turning wheels, eating the gold, and down to the goal.
 void ledgeToLedge(Pilot& pilot) { eatAndLeave(pilot); }
 
+/// The cubby's lever swings its gate aside for the coin in it; the lever on the post across the deck then turns the log
+/// slowly end over end, and the way down lies past the saw while the log stands on end. A partner waits above the
+/// hatchway meanwhile.
+void downThroughTheHatchway(Pilot& pilot) {
+    const Object gate = nearest("polkky", {215, 420});
+    const Object log = nearest("polkky", {640, 435});
+    if (pilot.leads()) {
+        pilot.touch(nearest("vipu", {330, 405}));
+        // Back off, so as not to throw it back.
+        pilot.flyTo({380, 300});
+    }
+    if (pilot.leads()) {
+        pilot.waitUntil([=] { return gate->rotation() > -20; });
+        pilot.eat(nearest("kultaraha", {140, 395}));
+        pilot.touch(nearest("vipu", {987, 300}));
+    } else {
+        // Above the hatchway, ready to go down.
+        pilot.flyTo({540, 320});
+    }
+    pilot.waitUntil([=] { return log->rotation() < -40; });
+    pilot.flyTo({520, 620});
+    eatAndLeave(pilot);
+}
+
 /// Out from under the bowsprit, and up between the shoals, out of reach of their senses, to the goal beside the boat.
 void weaveUpBetweenTheShoals(Pilot& pilot) { pilot.enterGoal(); }
 
@@ -49,6 +73,7 @@ const Routes kRoutes(6, {
     {1, diveByTheReef},
     {3, burstTheLocker},
     {5, ledgeToLedge},
+    {8, downThroughTheHatchway},
     {15, weaveUpBetweenTheShoals},
     {31, openTheStrongroom},
     {41, loserFliesInto("sirkkeli")},

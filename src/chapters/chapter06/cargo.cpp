@@ -113,4 +113,54 @@ void level5() {
     setTarget(3, "ggg");
 }
 
+/// The hold's two decks, with a log for a hatchway between them and a saw turning in the hatchway's middle. A coin lies
+/// in a cubby on the upper deck behind a beam that its lever swings aside; the other lies down in the lower hold with
+/// the goal, away from the piranha. The lever on the post across the deck turns the log end over end, slowly: go down
+/// past the saw while the log stands on end, before it shuts again.
+void level8() {
+    level.taustakuva = "puu";
+    setUp({.aika = 90, .aika2 = 70, .z = 0.6});
+    teeReunat(true, false, false, true);
+    seaWater({700, 400}, 7);
+
+    teeTaustaPala(6, 0, 180, 0, 1.6, false);
+    // The lower hold's rock floor, and the rock that has come in through the deckhead.
+    for (const double x : {120, 420, 720, 1020, 1260}) {
+        seaRock(x < 640 ? 1 : 2, x, 808, 0, 1.3, x < 640 ? 0 : 1);
+    }
+    seaRock(2, 1100, -5, 180, 1.2, 1);
+
+    // The upper deck on either side of the hatchway, the bulwarks at its edges and the cubby's roof.
+    brownSlab(9, 180, 440, 0, 1.4);
+    brownSlab(9, 1110, 440, 0, 1.25);
+    brownSlab(7, 455, 400, 180, 0.5);
+    brownSlab(7, 825, 400, 0, 0.5);
+    brownSlab(9, 100, 215, 0, 0.6);
+    brownSlab(8, 1010, 290, 0, 0.4);
+
+    // The cubby's gate, and the slow log with its saw across the hatchway.
+    const Object gate = teePolkky(2, 215, 420, -80, 0.85, true);
+    teeVipu(LeverAction::Turn, gate, 330, 405, 10, 1.5, 10, 0, 2000);
+    const Object log = teePolkky(1, 640, 435, 10, 1.25, true);
+    teeVipu(LeverAction::Turn, log, 987, 300, 190, 1.5, -170, 0, 15000);
+    teeSirkkeli(640, 435, 1, 0.01);
+
+    // The lower hold: the trapdoor down to the bilge, a crate and a barrel, and the floats caught under the deck.
+    teeLuukku(1, 640, 762, 0, 0.8, 1, false, false);
+    teeLaatikko(560, 745, 0, 1);
+    teeTynnyri(1, 1200, 738, 0, 0.7);
+    teeKookos(700, 480, 0, 2);
+    teeKookos(1000, 485, 0, 2);
+
+    coins({{{140, 395}, 1.3}, {{300, 730}, 1.4}});
+    teeKala(2, 1100, 640, 180, 0.6);
+    teeKala(1, 820, 600, 180, 0.6);
+    teeKala(1, 420, 560, 0, 0.6);
+
+    placeHeroes({120, 160}, {230, 160});
+    teeMaali(110, 640);
+    bubbles();
+    setTarget(2, "gg");
+}
+
 } // namespace ronkoland::chapter06

@@ -23,6 +23,7 @@ void level15();
 // cargo.cpp
 void level3();
 void level5();
+void level8();
 
 // challenges.cpp
 void level31();
