@@ -3,7 +3,7 @@
 #include "chapters/level_kit.hpp"
 
 // The sea: a boat at the surface over a wreck, and below it the drowned holds where the gold lies among piranhas,
-// saws, hatches and levers. Every level is full of water, in which the heroes' trunks float up above them.
+// saws, hatches and levers. Every level is full of water, in which the heroes sink unless they swim.
 
 namespace ronkoland::chapter06 {
 
