@@ -49,12 +49,42 @@ Route leanTheWorld(Vec2 pull, Vec2 way, Vec2 side, Vec2 lookout) {
     };
 }
 
+/// Takes the monkey's doll away from the torch; then holds the stick in the torch's flame over the goal and lets it
+/// drop the moment it catches, and keeps well away until it is in.
+void lightItOverTheGoal(Pilot& pilot) {
+    if (pilot.leads()) {
+        pilot.grab("voodoonukke-apina");
+        while (pilot.held() && pilot.headFor({300, 250}) > 40) {
+        }
+        pilot.release();
+        const Object stick = nearest("dynamiitti", pilot.position());
+        pilot.grab(stick);
+        const Vec2 flame = nearest("tuli", level.maali->position())->position();
+        const auto lit = [=] { return !stick || !stick->palava; };
+        while (pilot.held() && !lit() && pilot.headFor(flame + Vec2{-140, 0}) > 20) {
+        }
+        pilot.ignore("tuli");
+        pilot.setPace(0.4);
+        while (pilot.held() && !lit()) {
+            pilot.headFor(flame + Vec2{-60, 0});
+        }
+        pilot.release();
+        pilot.setPace(1);
+        pilot.heedAll();
+    }
+    while (!isGoalOpen()) {
+        pilot.headFor({450, 250});
+    }
+    pilot.enterGoal({{900, 600}});
+}
+
 // clang-format off
 const Routes kRoutes(5, {
     {1, fetchAndLeave},
     {2, openTheCell},
     {7, tipTheWorld({-1, 0}, {230, 330})},
     {9, leanTheWorld({340, 320}, {0, -1}, {0, -1}, {880, 150})},
+    {15, lightItOverTheGoal},
 });
 // clang-format on
 

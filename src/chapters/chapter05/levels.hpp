@@ -17,4 +17,7 @@ void level7();
 // vaults.cpp
 void level9();
 
+// torch.cpp
+void level15();
+
 } // namespace ronkoland::chapter05

@@ -19,6 +19,11 @@ const ChapterFacts kFacts(5, {
     {9, 90, 60, 0.6, -90, 1, "f>M", {{"fisu", 1}, {"seepra", 1}, {"dynamiitti", 3}, {"gravipallo", 1}, {"bambutuki", 2},
                                      {"taustaseitti", 1}, {"reunus", 4}, {"kivipaasi", 12}, {"maa", 2}},
      {{1, 1}, {3, 1}}},
+    {15, 99, 75, 0.5, 0, 1, "G>M", {{"dynamiitti", 1}, {"pala", 3}, {"pnorsu1", 3}, {"apina", 1},
+                                    {"voodoonukke-apina", 1}, {"soihtu", 1}, {"bansku", 1}, {"lyhty", 1},
+                                    {"olkikatto", 1}, {"bambutuki", 2}, {"bambu", 7}, {"puu", 1}, {"reunus", 2},
+                                    {"kivipaasi", 3}, {"maa", 4}},
+     {{3, 4}, {4, 4}}},
 });
 // clang-format on
 
