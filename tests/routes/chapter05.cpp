@@ -78,6 +78,40 @@ void lightItOverTheGoal(Pilot& pilot) {
     pilot.enterGoal({{900, 600}});
 }
 
+/// For the death match at the pool: the loser hovers over its bank, off the end of the causeway, and the winner takes
+/// the doll of the crocodile nearest it, draws it back slowly and sweeps it quickly towards it, again and again, and
+/// the crocodile runs at it after the doll.
+void swingACrocodileAt(Pilot& pilot) {
+    if (!pilot.isToWin) {
+        const double side = pilot.position().x < kCentre.x ? -1 : 1;
+        pilot.flyTo(kCentre + Vec2{side * 420, 150});
+        pilot.waitUntil([] { return false; });
+    }
+    const Object other = level.hero(pilot.player() == 1 ? 2 : 1);
+    for (;;) {
+        const Object crocodile = nearest("kroko", other->position());
+        const Object doll = crocodile ? crocodile->nukke : Object{};
+        if (!doll) {
+            pilot.waitUntil([] { return false; });
+        }
+        // Slowly down behind the crocodile, which a slow doll doesn't stir; then a quick sweep up at the other hero.
+        const double way = other->position().x < crocodile->position().x ? -1 : 1;
+        if (pilot.held() != doll) {
+            pilot.grab(doll, {-way, -1});
+        }
+        const Vec2 back{std::clamp(crocodile->position().x - way * 150, 80.0, 1200.0), 560};
+        pilot.setPace(0.3);
+        while (pilot.held() && pilot.headFor(back) > 30) {
+        }
+        const Vec2 at = other->position();
+        const Vec2 to{std::clamp(at.x + way * 50, 80.0, 1200.0), at.y - 200};
+        pilot.setPace(2);
+        while (pilot.held() && pilot.headFor(to) > 30) {
+        }
+        pilot.hover(1000);
+    }
+}
+
 // clang-format off
 const Routes kRoutes(5, {
     {1, fetchAndLeave},
@@ -85,6 +119,7 @@ const Routes kRoutes(5, {
     {7, tipTheWorld({-1, 0}, {230, 330})},
     {9, leanTheWorld({340, 320}, {0, -1}, {0, -1}, {880, 150})},
     {15, lightItOverTheGoal},
+    {42, swingACrocodileAt},
 });
 // clang-format on
 

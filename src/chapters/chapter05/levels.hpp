@@ -20,4 +20,7 @@ void level9();
 // torch.cpp
 void level15();
 
+// challenges.cpp
+void level42();
+
 } // namespace ronkoland::chapter05
