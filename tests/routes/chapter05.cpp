@@ -78,6 +78,17 @@ void lightItOverTheGoal(Pilot& pilot) {
     pilot.enterGoal({{900, 600}});
 }
 
+/// For points at the pool: the winner fetches six parcels, which opens the goal, and goes in first, while the loser
+/// sits on its bank.
+void openTheGoalFirst(Pilot& pilot) {
+    if (!pilot.isToWin) {
+        pilot.restUntil([] { return false; });
+    }
+    pilot.fetchAll();
+    pilot.enterGoal();
+    pilot.restUntil([] { return false; });
+}
+
 /// For the death match at the pool: the loser hovers over its bank, off the end of the causeway, and the winner takes
 /// the doll of the crocodile nearest it, draws it back slowly and sweeps it quickly towards it, again and again, and
 /// the crocodile runs at it after the doll.
@@ -119,6 +130,7 @@ const Routes kRoutes(5, {
     {7, tipTheWorld({-1, 0}, {230, 330})},
     {9, leanTheWorld({340, 320}, {0, -1}, {0, -1}, {880, 150})},
     {15, lightItOverTheGoal},
+    {32, openTheGoalFirst},
     {42, swingACrocodileAt},
 });
 // clang-format on

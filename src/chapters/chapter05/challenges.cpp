@@ -2,6 +2,47 @@
 
 namespace ronkoland::chapter05 {
 
+/// For points at the witch doctor's pool: parcels lie about the banks and in the water, and each hero's doll floats
+/// over the far bank, within the other's reach. Take hold of the other hero's doll and fling it at the spikes on the
+/// edge, and the hero goes with it, for the two seconds before the doll slips from the trunk.
+void level32() {
+    setUp({.aika = 90, .aika2 = 80, .z = 0.5});
+    placeHeroes({70, 560}, {1210, 560});
+
+    // The banks, the pool between them, and the jungle's roof with the snakes.
+    teeMaata(3, 1, 150, 690, 0, 2.6, 0);
+    teeMaata(3, 1, 1130, 690, 0, 2.6, 1);
+    teeKivipaasi(9, 1, 640, 812, 0, 1.8, 1, true);
+    teeVesi(2, 1, 640, 760, 0, 1.5);
+    teeMaata(6, 1, 640, 10, 0, 4.4, 2);
+    for (const Vec2 at : {Vec2{590, 215}, Vec2{680, 222}, Vec2{775, 225}}) {
+        teeKaarme(1, 7, at.x, at.y, 0, 1, false);
+    }
+    for (const double y : {230.0, 420.0}) {
+        teePiikit(15, y, 90, 1.2, true);
+        teePiikit(1265, y, -90, 1.2, true);
+    }
+    teePuu(1, 1, 0, 650, 0, 1.1, 1);
+    teePuu(2, 1, 1280, 650, 0, 1.1, -1);
+
+    objectives(Objective::Deliver, [] {
+        int kind = 1;
+        for (const Vec2 at : {Vec2{190, 600}, Vec2{270, 600}, Vec2{345, 595}, Vec2{1090, 600}, Vec2{1010, 600},
+                              Vec2{935, 595}, Vec2{640, 740}}) {
+            teePaketti(kind, at.x, at.y, 0, 1, false);
+            kind = 3 - kind;
+        }
+    });
+    for (const int player : {1, 2}) {
+        const Object doll = teeVoodooNukke(1, level.hero(player), player == 1 ? 900 : 380, 330, 0, 1.5, 10);
+        doll->putoaa = true;
+        doll->putoaaAika = 2000;
+    }
+
+    teeMaali(640, 420);
+    setTarget(6, "qpQ");
+}
+
 /// A death match over the witch doctor's crocodile pool. Three crocodiles bask in a row on the stone causeway across
 /// the pool, and over each floats its doll: sweep a doll at the other hero, and its crocodile runs at them after it.
 /// Sweep it wide, and the crocodile goes into the deep water instead.

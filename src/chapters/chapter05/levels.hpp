@@ -21,6 +21,7 @@ void level9();
 void level15();
 
 // challenges.cpp
+void level32();
 void level42();
 
 } // namespace ronkoland::chapter05

@@ -24,6 +24,8 @@ const ChapterFacts kFacts(5, {
                                     {"olkikatto", 1}, {"bambutuki", 2}, {"bambu", 7}, {"puu", 1}, {"reunus", 2},
                                     {"kivipaasi", 3}, {"maa", 4}},
      {{3, 4}, {4, 4}}},
+    {32, 90, 80, 0.5, 0, 6, "qpQ", {{"paketti", 7}, {"voodoonukke-norsu", 2}, {"piikit", 4}, {"kaarmepaa", 3},
+                                    {"vesi", 1}, {"puu", 2}, {"kivipaasi", 1}, {"maa", 3}}, {{1, 7}}},
     {42, 99, 99, 0.5, 0, 6, "q+Q", {{"kroko", 3}, {"voodoonukke-kroko", 3}, {"vesi", 1}, {"bambu", 3}, {"puu", 2},
                                     {"reunus", 2}, {"kivipaasi", 6}, {"maa", 4}}, {}},
 });
