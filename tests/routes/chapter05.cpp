@@ -78,15 +78,22 @@ void lightItOverTheGoal(Pilot& pilot) {
     pilot.enterGoal({{900, 600}});
 }
 
-/// For points at the pool: the winner fetches six parcels, which opens the goal, and goes in first, while the loser
-/// sits on its bank.
-void openTheGoalFirst(Pilot& pilot) {
-    if (!pilot.isToWin) {
-        pilot.restUntil([] { return false; });
-    }
-    pilot.fetchAll();
-    pilot.enterGoal();
-    pilot.restUntil([] { return false; });
+/// For points, where a delivery earns nobody anything: the winner fetches until the goal opens and goes in first, with
+/// the loser's help where `together`; the loser then goes back to where it started, and otherwise waits there.
+Route openTheGoalFirst(bool together) {
+    return [=](Pilot& pilot) {
+        const Vec2 start = pilot.position();
+        if (pilot.isToWin) {
+            pilot.fetchAll();
+            pilot.enterGoal();
+        } else if (together) {
+            pilot.fetchAll();
+            pilot.flyTo(start);
+        } else {
+            pilot.restUntil([] { return false; });
+        }
+        pilot.waitUntil([] { return false; });
+    };
 }
 
 /// For the death match at the pool: the loser hovers over its bank, off the end of the causeway, and the winner takes
@@ -130,7 +137,8 @@ const Routes kRoutes(5, {
     {7, tipTheWorld({-1, 0}, {230, 330})},
     {9, leanTheWorld({340, 320}, {0, -1}, {0, -1}, {880, 150})},
     {15, lightItOverTheGoal},
-    {32, openTheGoalFirst},
+    {31, openTheGoalFirst(true)},
+    {32, openTheGoalFirst(false)},
     {42, swingACrocodileAt},
 });
 // clang-format on

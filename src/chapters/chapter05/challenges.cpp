@@ -2,6 +2,42 @@
 
 namespace ronkoland::chapter05 {
 
+/// For points in the clearing of the crystal ball: six little zebras graze on the floor, and the goal hangs between
+/// the heroes under a strip of spikes along the sky. The ball lies on its pedestal in the middle; roll it over and
+/// the world falls the way it faces, up into the spikes too. The trunk can't hold it for long.
+void level31() {
+    setUp({.aika = 90, .aika2 = 80, .z = 0.5});
+
+    teeMaata(1, 1, 300, 890, 0, 4, 0);
+    teeMaata(2, 1, 980, 895, 0, 4, 1);
+    teePiikit(640, 25, 180, 5, true);
+    // The pedestal, and a shelf with a rock on it on either side.
+    teeKivipaasi(4, 1, 640, 760, 0, 0.7, 1, true);
+    teeOlkiMaja(5, 260, 430, 0, 1);
+    teeOlkiMaja(5, 1020, 430, 180, 1);
+    teeKivi(1, 230, 390, 0, 0.5, false);
+    teeKivi(1, 1050, 390, 0, 0.5, false);
+    teeKivi(3, 420, 730, 0, 0.4, false);
+    teeKivi(1, 860, 730, 0, 0.4, false);
+    teeKivi(2, 120, 730, 0, 0.45, false);
+    teeKivi(2, 1160, 730, 0, 0.45, false);
+    teePuu(1, 1, 0, 760, 0, 1.3, 1);
+    teePuu(2, 1, 1280, 760, 0, 1.3, -1);
+
+    objectives(Objective::Deliver, [] {
+        for (const double x : {230.0, 330.0, 530.0, 750.0, 950.0, 1050.0}) {
+            teeSeepra(x, 720, 0, 0.5);
+        }
+    });
+    const Object ball = teeGraviPallo(640, 690, 0, 1.35);
+    ball->putoaa = true;
+    ball->putoaaAika = 3000;
+
+    placeHeroes({70, 450}, {1210, 450});
+    teeMaali(640, 250);
+    setTarget(6, "qzQ");
+}
+
 /// For points at the witch doctor's pool: parcels lie about the banks and in the water, and each hero's doll floats
 /// over the far bank, within the other's reach. Take hold of the other hero's doll and fling it at the spikes on the
 /// edge, and the hero goes with it, for the two seconds before the doll slips from the trunk.

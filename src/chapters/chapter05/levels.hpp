@@ -21,6 +21,7 @@ void level9();
 void level15();
 
 // challenges.cpp
+void level31();
 void level32();
 void level42();
 
