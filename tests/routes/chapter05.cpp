@@ -96,6 +96,17 @@ Route openTheGoalFirst(bool together) {
     };
 }
 
+/// For the death match in the armoury: the winner sits on its ledge, and the loser flies up into one of the saws at
+/// the top, not onto a club on the floor, whose head cuts only when swung.
+void loserFliesIntoASaw(Pilot& pilot) {
+    if (pilot.isToWin) {
+        pilot.restUntil([] { return false; });
+    }
+    const Target saw{"a saw at the top",
+                     [](Object object) { return object->myName == "sirkkeli" && object->position().x < 200; }};
+    pilot.holdAgainst(saw, [] { return false; });
+}
+
 /// For the death match at the pool: the loser hovers over its bank, off the end of the causeway, and the winner takes
 /// the doll of the crocodile nearest it, draws it back slowly and sweeps it quickly towards it, again and again, and
 /// the crocodile runs at it after the doll.
@@ -139,6 +150,7 @@ const Routes kRoutes(5, {
     {15, lightItOverTheGoal},
     {31, openTheGoalFirst(true)},
     {32, openTheGoalFirst(false)},
+    {41, loserFliesIntoASaw},
     {42, swingACrocodileAt},
 });
 // clang-format on

@@ -1,3 +1,4 @@
+#include "chapters/chapter05/gravity_rig.hpp"
 #include "chapters/chapter05/levels.hpp"
 
 namespace ronkoland::chapter05 {
@@ -111,6 +112,46 @@ void level42() {
     placeHeroes({160, 450}, {1120, 450});
     teeMaali(-100, -100);
     setTarget(6, "q+Q");
+}
+
+/// Seen upright: a death match in the witch doctor's armoury, under the two saws that turn at the top. The heroes
+/// start on the ledges, with the arms on the floor below them and the gravity rig hanging between: take up a club or
+/// an axe, or swing the rig and, two seconds later, the whole armoury falls the way its ball faces, up into the saws.
+void level41() {
+    setUp({.aika = 99, .aika2 = 99, .z = 0.6, .turned = true});
+    teeReunat(true, true, true, true);
+
+    // The floor, the two ledges that the heroes start on with a kerb at their ends, and the roof in the corner over the
+    // witch doctor's door.
+    teeMaata(1, 1, 1310, 400, -90, 3.7, 0);
+    teeKivipaasi(9, 1, 760, 95, -90, 0.6, 1, true);
+    teeKivipaasi(9, 1, 760, 705, -90, 0.6, 1, true);
+    teeKivipaasi(4, 1, 735, 200, -90, 0.35, 1, true);
+    teeKivipaasi(4, 1, 735, 600, -90, 0.35, 1, true);
+    teeMaata(6, 1, 30, 20, -90, 2, 2);
+    teeSirkkeli(40, 250, 1.92, 400.0 / 2000);
+    teeSirkkeli(40, 550, 1.92, -400.0 / 2000);
+
+    gravityRig({430, 400}, -90, {.ball = {77, 1}, .pivot = {-120, 0}, .ghost = {-266, -2}, .ghostScale = 5});
+
+    // The armoury's stock, on the floor.
+    teeTynnyri(1, 1130, 60, -90, 0.8, false, true);
+    teeTynnyri(1, 1130, 740, -90, 0.8, false, true);
+    teeDynamiitti(1150, 150, -90, 1);
+    teeDynamiitti(1150, 650, -90, 1);
+    for (const double y : {230.0, 570.0}) {
+        tinted(Color::grey(150), teeKivipaasi(5, 1, 1150, y, -90, 0.5, 1, false));
+    }
+    teeKirves(1160, 290, 0, 1, 1);
+    teeKirves(1160, 510, 0, 1, -1);
+    teeNuija(1100, 340, 0, 1);
+    teeNuija(1100, 460, 180, 1);
+    teeLaatikko(1150, 400, -90, 0.8, false, true);
+    teeKeihas(1060, 400, 90, 1);
+
+    placeHeroes({690, 745}, {690, 55});
+    teeMaali(-100, -100);
+    setTarget(1, "q+Q");
 }
 
 } // namespace ronkoland::chapter05

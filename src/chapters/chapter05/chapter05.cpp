@@ -15,7 +15,7 @@ constexpr Chapter kChapter05{
         }
     },
     {level1, level2, nullptr, nullptr, nullptr, nullptr, level7, nullptr, level9, nullptr, nullptr, nullptr, nullptr,
-     nullptr, level15, level31, level32, nullptr, level42},
+     nullptr, level15, level31, level32, level41, level42},
 };
 
 } // namespace ronkoland

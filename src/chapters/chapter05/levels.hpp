@@ -23,6 +23,7 @@ void level15();
 // challenges.cpp
 void level31();
 void level32();
+void level41();
 void level42();
 
 } // namespace ronkoland::chapter05

@@ -28,6 +28,10 @@ const ChapterFacts kFacts(5, {
                                     {"puu", 2}, {"kivipaasi", 1}, {"maa", 2}}, {{1, 6}}},
     {32, 90, 80, 0.5, 0, 6, "qpQ", {{"paketti", 7}, {"voodoonukke-norsu", 2}, {"piikit", 4}, {"kaarmepaa", 3},
                                     {"vesi", 1}, {"puu", 2}, {"kivipaasi", 1}, {"maa", 3}}, {{1, 7}}},
+    // The clubs' heads count among the saws.
+    {41, 99, 99, 0.6, -90, 1, "q+Q", {{"gravipallo", 1}, {"bambutuki", 2}, {"sirkkeli", 4}, {"nuija", 2}, {"kirves", 2},
+                                      {"keihas", 1}, {"dynamiitti", 2}, {"laatikko", 1}, {"tynnyri", 2},
+                                      {"kivipaasi", 6}, {"reunus", 4}, {"maa", 2}}, {}},
     {42, 99, 99, 0.5, 0, 6, "q+Q", {{"kroko", 3}, {"voodoonukke-kroko", 3}, {"vesi", 1}, {"bambu", 3}, {"puu", 2},
                                     {"reunus", 2}, {"kivipaasi", 6}, {"maa", 4}}, {}},
 });
