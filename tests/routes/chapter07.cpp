@@ -7,6 +7,7 @@ namespace {
 const Routes kRoutes(7, {
     {1, fetchAndLeave},
     {2, fetchAndLeave},
+    {3, fetchAndLeave},
     {6, fetchAndLeave},
     {12, fetchAndLeave},
 });

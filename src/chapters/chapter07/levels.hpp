@@ -21,6 +21,9 @@ Object stormCloud(Vec2 offset, double scale, double alpha);
 void level1();
 void level2();
 
+// falls.cpp
+void level3();
+
 // cliffs.cpp
 void level6();
 
