@@ -3,11 +3,22 @@
 namespace ronkoland {
 namespace {
 
+/// The parcel is taken from the hut's upper storey from the side away from the dynamite, so that the hut, if it
+/// falls, falls away from the calf.
+void liftOutOfTheHut(Pilot& pilot) {
+    if (pilot.leads()) {
+        pilot.grab(objective(), {0, -1});
+        pilot.deliver();
+    }
+    pilot.enterGoal();
+}
+
 // clang-format off
 const Routes kRoutes(7, {
     {1, fetchAndLeave},
     {2, fetchAndLeave},
     {3, fetchAndLeave},
+    {4, liftOutOfTheHut},
     {6, fetchAndLeave},
     {12, fetchAndLeave},
 });

@@ -12,6 +12,8 @@ namespace ronkoland::chapter07 {
 void rain(double weight = 1);
 /// Wind across the level's gravity, starting at `start` and wandering between the bounds. Lightning with it.
 void wind(double start, double least, double most);
+/// Lightning alone: the wind's tick runs with no wind.
+void lightning();
 /// The night's dimming of scenery.
 Object dimmed(Object object, double grey = 100);
 /// The storm cloud, behind everything, `offset` from the screen's middle.
@@ -23,6 +25,9 @@ void level2();
 
 // falls.cpp
 void level3();
+
+// hut.cpp
+void level4();
 
 // cliffs.cpp
 void level6();

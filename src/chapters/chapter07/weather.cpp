@@ -22,6 +22,11 @@ void wind(double start, double least, double most) {
     }
 }
 
+void lightning() {
+    level.tuuleeko = true;
+    level.teeSalamoita = true;
+}
+
 Object dimmed(Object object, double grey) { return tinted({grey, grey, grey}, object); }
 
 Object stormCloud(Vec2 offset, double scale, double alpha) {
