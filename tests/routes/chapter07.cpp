@@ -19,6 +19,7 @@ const Routes kRoutes(7, {
     {2, fetchAndLeave},
     {3, fetchAndLeave},
     {4, liftOutOfTheHut},
+    {5, fetchAndLeave},
     {6, fetchAndLeave},
     {12, fetchAndLeave},
 });

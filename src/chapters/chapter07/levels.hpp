@@ -29,6 +29,9 @@ void level3();
 // hut.cpp
 void level4();
 
+// gale.cpp
+void level5();
+
 // cliffs.cpp
 void level6();
 
