@@ -13,6 +13,19 @@ void liftOutOfTheHut(Pilot& pilot) {
     pilot.enterGoal();
 }
 
+/// Each monkey sits under a straw roof: lift the roof off and drop it in the open, then take the monkey up.
+void liftTheRoofsOff(Pilot& pilot) {
+    while (const Object monkey = pilot.find(objective())) {
+        const Object roof = nearest("olkikatto", monkey->position());
+        if (roof && (roof->position() - monkey->position()).length() < 150 * level.z) {
+            pilot.grab(roof);
+            pilot.throwAt({1000, 420});
+        }
+        pilot.fetch(monkey);
+    }
+    pilot.enterGoal();
+}
+
 // clang-format off
 const Routes kRoutes(7, {
     {1, fetchAndLeave},
@@ -21,6 +34,7 @@ const Routes kRoutes(7, {
     {4, liftOutOfTheHut},
     {5, fetchAndLeave},
     {6, fetchAndLeave},
+    {7, liftTheRoofsOff},
     {12, fetchAndLeave},
 });
 // clang-format on

@@ -32,6 +32,9 @@ void level4();
 // gale.cpp
 void level5();
 
+// village.cpp
+void level7();
+
 // cliffs.cpp
 void level6();
 

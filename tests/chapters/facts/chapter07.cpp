@@ -24,6 +24,8 @@ const ChapterFacts kFacts(7, {
     {6, 60, 45, 0.6, -90, 2, "pp", {{"paketti", 2}, {"pkaarme", 3}, {"kaarmepaa", 1}, {"paakallo", 3}, {"piuha", 7},
                                     {"bambu", 14}, {"olkikatto", 1}, {"laatikko", 1}, {"lyhty", 1}, {"valomaski", 1},
                                     {"reunus", 2}}, {{1, 2}}},
+    {7, 90, 60, 0.6, -90, 3, "AAA>M", {{"apina", 3}, {"olkikatto", 4}, {"bambu", 18}, {"dynamiitti", 2}, {"lyhty", 2},
+                                      {"valomaski", 0}, {"ananas", 1}, {"omena", 2}, {"reunus", 0}}, {{1, 3}}},
     {12, 70, 40, 0.5, 0, 1, "n>M", {{"pnorsu1", 1}, {"pkaarme", 1}, {"lepakko", 1}, {"dynamiitti", 1}, {"laatikko", 1},
                                     {"taskulamppu", 1}, {"bambu", 1}, {"bansku", 3}, {"reunus", 1}}, {{1, 1}}},
 });
