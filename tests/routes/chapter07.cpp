@@ -35,6 +35,7 @@ const Routes kRoutes(7, {
     {5, fetchAndLeave},
     {6, fetchAndLeave},
     {7, liftTheRoofsOff},
+    {8, fetchAndLeave},
     {12, fetchAndLeave},
 });
 // clang-format on

@@ -35,6 +35,9 @@ void level5();
 // village.cpp
 void level7();
 
+// yard.cpp
+void level8();
+
 // cliffs.cpp
 void level6();
 

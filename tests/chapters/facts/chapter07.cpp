@@ -26,6 +26,9 @@ const ChapterFacts kFacts(7, {
                                     {"reunus", 2}}, {{1, 2}}},
     {7, 90, 60, 0.6, -90, 3, "AAA>M", {{"apina", 3}, {"olkikatto", 4}, {"bambu", 18}, {"dynamiitti", 2}, {"lyhty", 2},
                                       {"valomaski", 0}, {"ananas", 1}, {"omena", 2}, {"reunus", 0}}, {{1, 3}}},
+    {8, 90, 70, 0.5, 0, 3, "ppp", {{"paketti", 3}, {"lepakko", 3}, {"taustaseitti", 2}, {"piikit", 2}, {"lyhty", 1},
+                                  {"valomaski", 1}, {"piuha", 10}, {"laatikko", 3}, {"tynnyri", 1}, {"bansku", 1},
+                                  {"omena", 1}, {"ananas", 1}, {"reunus", 3}}, {{1, 3}}},
     {12, 70, 40, 0.5, 0, 1, "n>M", {{"pnorsu1", 1}, {"pkaarme", 1}, {"lepakko", 1}, {"dynamiitti", 1}, {"laatikko", 1},
                                     {"taskulamppu", 1}, {"bambu", 1}, {"bansku", 3}, {"reunus", 1}}, {{1, 1}}},
 });
