@@ -26,6 +26,23 @@ void liftTheRoofsOff(Pilot& pilot) {
     pilot.enterGoal();
 }
 
+/// The nearest lever swings the beam off the cave's mouth, and swings it off again whenever something knocks a
+/// lever and shuts it; the parcels are taken out one by one.
+void openTheCave(Pilot& pilot) {
+    const Object beam = nearest("polkky", {588, 370});
+    const auto isOpen = [=] { return beam->rotation() > 80; };
+    while (pilot.find(objective())) {
+        if (!isOpen()) {
+            if (pilot.leads() && beam->rotation() < 3) {
+                pilot.holdAgainst("vipu", [=] { return beam->rotation() > 3; });
+            }
+            pilot.waitUntil(isOpen);
+        }
+        pilot.fetch(objective());
+    }
+    pilot.enterGoal();
+}
+
 // clang-format off
 const Routes kRoutes(7, {
     {1, fetchAndLeave},
@@ -36,6 +53,7 @@ const Routes kRoutes(7, {
     {6, fetchAndLeave},
     {7, liftTheRoofsOff},
     {8, fetchAndLeave},
+    {9, openTheCave},
     {12, fetchAndLeave},
 });
 // clang-format on

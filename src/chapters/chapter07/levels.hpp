@@ -38,6 +38,9 @@ void level7();
 // yard.cpp
 void level8();
 
+// cleft.cpp
+void level9();
+
 // cliffs.cpp
 void level6();
 
