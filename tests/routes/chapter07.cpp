@@ -54,6 +54,7 @@ const Routes kRoutes(7, {
     {7, liftTheRoofsOff},
     {8, fetchAndLeave},
     {9, openTheCave},
+    {10, fetchAndLeave},
     {12, fetchAndLeave},
 });
 // clang-format on

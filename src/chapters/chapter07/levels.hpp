@@ -41,6 +41,9 @@ void level8();
 // cleft.cpp
 void level9();
 
+// swamp.cpp
+void level10();
+
 // cliffs.cpp
 void level6();
 

@@ -32,6 +32,8 @@ const ChapterFacts kFacts(7, {
     {9, 85, 70, 0.5, -90, 2, "pp", {{"paketti", 2}, {"taustaseitti", 1}, {"hamy", 1}, {"polkky", 1}, {"vipu", 2},
                                    {"pkaarme", 2}, {"lepakko", 2}, {"lyhty", 2}, {"valomaski", 1}, {"bansku", 1},
                                    {"omena", 2}, {"reunus", 0}}, {{1, 2}}},
+    {10, 90, 70, 0.5, 0, 3, "zzz", {{"seepra", 3}, {"kroko", 2}, {"pkaarme", 1}, {"piikit", 2}, {"lyhty", 2},
+                                    {"valomaski", 1}, {"bansku", 3}, {"reunus", 1}}, {{1, 3}}},
     {12, 70, 40, 0.5, 0, 1, "n>M", {{"pnorsu1", 1}, {"pkaarme", 1}, {"lepakko", 1}, {"dynamiitti", 1}, {"laatikko", 1},
                                     {"taskulamppu", 1}, {"bambu", 1}, {"bansku", 3}, {"reunus", 1}}, {{1, 1}}},
 });
