@@ -6,9 +6,9 @@
 
 namespace ronkoland::chapter07 {
 
-/// A dark cleft in the gale, seen upright. The parcels lie in a cave whose mouth a stone beam bars; flip the lever by
-/// the mouth and the beam swings flat, and the lever inside swings it back if it shuts again. Two snakes hang from
-/// the overhang on the way down, and a spider waits in its web under the cave, for whoever blunders into it.
+/// A dark cleft in the gale, seen upright. The parcels lie in a cave whose mouth a stone beam bars: either lever, on
+/// the cave's roof or down on the floor of the cleft, swings the beam out flat, and the next flip of either swings it
+/// back. Two snakes hang from the overhang on the way home, and a spider waits in its web in the corner of the floor.
 void level9() {
     level.taustakuva = "tahdet2";
     setUp({.aika = 85, .aika2 = 70, .z = 0.5, .turned = true});

@@ -3,9 +3,10 @@
 
 namespace ronkoland::chapter07 {
 
-/// A camp by the falls in the first rain. The long parcel lies on the ledge behind the falling water, where the bats
-/// hunt; the calves shelter under the platform across the pool. Carry the parcel out through the stream, which drags
-/// it down twice as hard, and keep the swinging load off the lantern on the brink: in the pool it goes out for good.
+/// A camp by the falls in the first rain. The long parcel lies under the falling water at the mouth of the cave where
+/// the bats hunt; the calves shelter under the platform across the pool. Carry the parcel out of the stream, which
+/// drags it down twice as hard, and keep the swinging load off the lantern on the brink: in the pool it goes out for
+/// good.
 void level3() {
     setUp({.aika = 90, .aika2 = 75, .z = 0.4});
     playTrack("TaustaSade.mp3");

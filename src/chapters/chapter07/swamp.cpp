@@ -3,8 +3,8 @@
 namespace ronkoland::chapter07 {
 
 /// A dark marsh in the gale. The zebras huddle on the far bank; between them and home two crocodiles lie in the
-/// hollow, facing the herd, with spikes on either slope. Fly each zebra high over the jaws, below the snake that
-/// hangs from the crag, and lean into the wind as it swings.
+/// hollow, facing the herd, with spikes at the foot of either bank. Fly each zebra high over the jaws, below the snake
+/// that hangs from the crag, and lean into the wind as it swings.
 void level10() {
     setUp({.aika = 90, .aika2 = 70, .z = 0.5});
     playTrack("TaustaTuuli.mp3");
