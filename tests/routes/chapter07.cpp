@@ -31,12 +31,18 @@ void liftTheRoofsOff(Pilot& pilot) {
 void openTheCave(Pilot& pilot) {
     const Object beam = nearest("polkky", {588, 370});
     const auto isOpen = [=] { return beam->rotation() > 80; };
+    const auto isShut = [=] { return beam->rotation() < 3; };
     while (pilot.find(objective())) {
-        if (!isOpen()) {
-            if (pilot.leads() && beam->rotation() < 3) {
-                pilot.holdAgainst("vipu", [=] { return beam->rotation() > 3; });
+        while (!isOpen()) {
+            if (!pilot.leads()) {
+                pilot.waitUntil(isOpen);
+            } else if (isShut()) {
+                pilot.holdAgainst("vipu", [=] { return !isShut(); });
+                pilot.flyTo({640, 560});
+            } else {
+                // Swinging one way or the other: see which.
+                pilot.waitUntil([=] { return isOpen() || isShut(); });
             }
-            pilot.waitUntil(isOpen);
         }
         pilot.fetch(objective());
     }

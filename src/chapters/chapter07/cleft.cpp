@@ -19,6 +19,8 @@ void level9() {
     dimmed(teeMaata(1, 2, 1320, 400, -90, 4.5, 0));
     dimmed(teeMaata(5, 2, 640, 120, -90, 5.5, 1));
     dimmed(teeMaata(4, 2, 380, 720, -90, 3, 1));
+    dimmed(teeKivipaasi(5, 2, 725, 215, -90, 1.1, 1, true));
+    dimmed(teeKivi(1, 1175, 405, 0, 1.1, true));
     const Object beam = withType(BodyType::Kinematic, teePolkky(2, 588, 370, 0, 0.8, true));
     teeVipu(LeverAction::Turn, beam, 462, 250, -90, 1.3, 90, 0, 1000);
     teeVipu(LeverAction::Turn, beam, 1140, 180, 0, 1.3, 90, 0, 1000);
@@ -26,12 +28,12 @@ void level9() {
     teeAnkkuri();
     teeKaarme(2, 10, 465, 660, -90, 1, false);
     teeKaarme(3, 12, 420, 610, -90, 1, false);
-    teeLepakko(1, 350, 200, 0, 1, 20, 30);
-    teeLepakko(1, 900, 600, 0, 1.2, -30, -20);
+    teeLepakko(1, 850, 350, 0, 1, 20, -30);
+    teeLepakko(1, 250, 150, 0, 1.2, -30, -20);
     teeLyhty(-1, 545, 385, -90, 1, 0, 1);
     teeLyhty(-1, 300, 790, -90, 1, 0, -1);
-    teeSuupala(1, 470, 150, -90, 0.5);
-    teeSuupala(2, 1150, 120, -90, 0.5);
+    teeSuupala(1, 1145, 610, -90, 0.5);
+    teeSuupala(2, 640, 200, -90, 0.5);
     teeSuupala(3, 340, 740, -90, 0.5);
 
     objectives(Objective::Deliver, [] {
