@@ -34,8 +34,8 @@ void level5() {
 
     objectives(Objective::Deliver, [] { teeSeepra(1160, 420, -90, 0.8); });
 
-    placeHeroes({915, 700}, {930, 620});
-    teeMaali(200, 400);
+    placeHeroes({1150, 505}, {1150, 550});
+    teeMaali(250, 200);
     setTarget(1, "z>M");
 }
 

@@ -17,6 +17,7 @@ void level10() {
     dimmed(teeMaata(3, 1, 1310, 700, 0, 5.6, 1));
     dimmed(teeMaata(1, 2, 1345, 360, 90, 3, 0));
     dimmed(teeMaata(4, 2, 1100, 170, 0, 3.5, 1));
+    dimmed(teeKivi(1, 25, 600, 0, 1.4, true));
     teePiikit(460, 722, 0, 1.2, true);
     teePiikit(820, 722, 0, 1.2, true);
     teeKroko(570, 700, 0, 1.5, -1);
@@ -27,7 +28,7 @@ void level10() {
     teeLyhty(-1, 880, 630, 0, 1, 0, -1);
     teeSuupala(1, 375, 585, 0, 0.5);
     teeSuupala(1, 895, 560, 0, 0.5);
-    teeSuupala(1, 120, 570, 0, 0.5);
+    teeSuupala(1, 140, 580, 0, 0.5);
 
     objectives(Objective::Deliver, [] {
         teeSeepra(960, 540, 0, 0.7);
