@@ -139,12 +139,64 @@ void swingACrocodileAt(Pilot& pilot) {
         }
         pilot.hover(1000);
     }
+/// Rolls the ball the way that tips the world `way`, again if need be, until the cargo has fallen out of the `pen`
+/// that the trunk can't reach into, and carries it home; should the world tip back and the cargo fall in again,
+/// starts over.
+Route tipItOut(Vec2 way, Rect pen, Vec2 lookout) {
+    return [=](Pilot& pilot) {
+        const Target loose{"the cargo out of its pen", [=](Object object) {
+                               return object->maali == Objective::Deliver && !object->norsu &&
+                                      !pen.contains(object->position());
+                           }};
+        const auto isOut = [=] { return !all(loose).empty(); };
+        // Whatever the world's tipping set swinging, the cargo among it, is let come to rest first.
+        const auto isCalm = [] {
+            const std::vector<Object> moving =
+                all({"anything swinging",
+                     [](Object object) { return !object->norsu && object->body().velocity().length() > 40; }});
+            return moving.empty();
+        };
+        while (!isGoalOpen()) {
+            if (isOut()) {
+                for (const double end = now() + 5000; now() < end && !isCalm();) {
+                    pilot.headFor(lookout);
+                }
+                pilot.fetchAll(loose);
+                // While the partner carries it, out of the way.
+                pilot.headFor(lookout);
+                continue;
+            }
+            if (pilot.leads()) {
+                pilot.nudge("gravipallo", way.rotated(180), [=] { return dot(physics().gravity(), way) > 7; });
+            }
+            for (const double end = now() + 4000; now() < end && !isGoalOpen() && !isOut();) {
+                pilot.headFor(lookout);
+            }
+        }
+        pilot.enterGoal();
+    };
+}
+
+/// Throws the lever that swings the beam from the crypt's mouth, and tips the skull out.
+Route openTheCrypt(Vec2 way, Rect crypt, Vec2 lookout) {
+    return [=](Pilot& pilot) {
+        const Object beam = nearest("polkky", crypt.topLeft);
+        const double shut = beam->rotation();
+        if (pilot.leads()) {
+            pilot.holdAgainst("vipu", [=] { return std::abs(beam->rotation() - shut) > 2; }, {1, -0.5});
+        }
+        while (std::abs(beam->rotation() - shut) < 60) {
+            pilot.headFor(lookout);
+        }
+        tipItOut(way, crypt, lookout)(pilot);
+    };
 }
 
 // clang-format off
 const Routes kRoutes(5, {
     {1, fetchAndLeave},
     {2, openTheCell},
+    {3, openTheCrypt({-1, 0}, {{760, 150}, {500, 115}}, {660, 600})},
     {7, tipTheWorld({-1, 0}, {230, 330})},
     {9, leanTheWorld({340, 320}, {0, -1}, {0, -1}, {880, 150})},
     {15, lightItOverTheGoal},

@@ -11,6 +11,9 @@ namespace ronkoland::chapter05 {
 void level1();
 void level2();
 
+// crypt.cpp
+void level3();
+
 // clearing.cpp
 void level7();
 

@@ -14,6 +14,8 @@ const ChapterFacts kFacts(5, {
                                    {"luukku", 3}, {"lukko", 1}, {"paakallo", 1}, {"temppi", 1}, {"vipu", 1},
                                    {"lipunmyyja", 1}, {"puu", 1}, {"taustapala", 1}, {"reunus", 1}, {"kivipaasi", 5},
                                    {"maa", 2}}, {{1, 1}}},
+    {3, 80, 80, 1, 0, 1, "c>M", {{"paakallo", 1}, {"lyhty", 1}, {"gravipallo", 1}, {"bansku", 2}, {"polkky", 1},
+                                 {"vipu", 1}, {"taustaseitti", 3}, {"kivipaasi", 9}}, {{1, 1}}},
     {7, 60, 60, 0.7, 0, 1, "j>M", {{"hamy", 1}, {"gravipallo", 1}, {"sirkkeli", 1}, {"kaarmepaa", 1}, {"taustaseitti", 2},
                                    {"puu", 1}, {"kivipaasi", 5}, {"maa", 3}}, {{1, 1}}},
     {9, 90, 60, 0.6, -90, 1, "f>M", {{"fisu", 1}, {"seepra", 1}, {"dynamiitti", 3}, {"gravipallo", 1}, {"bambutuki", 2},
