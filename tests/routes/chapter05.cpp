@@ -197,6 +197,7 @@ const Routes kRoutes(5, {
     {1, fetchAndLeave},
     {2, openTheCell},
     {3, openTheCrypt({-1, 0}, {{760, 150}, {500, 115}}, {660, 600})},
+    {4, tipItOut({1, 0}, {{40, 600}, {380, 50}}, {1000, 720})},
     {7, tipTheWorld({-1, 0}, {230, 330})},
     {9, leanTheWorld({340, 320}, {0, -1}, {0, -1}, {880, 150})},
     {15, lightItOverTheGoal},

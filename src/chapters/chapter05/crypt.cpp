@@ -44,4 +44,48 @@ void level3() {
     setTarget(1, "c>M");
 }
 
+/// A saw swings from the temple roof on a long chain, and whichever way the world tips, it swings after. The bone
+/// lies at the back of a low passage on the left, under the monkey's ledge. Roll the crystal ball off the log to the
+/// left and the world falls to the right: the bone slides out, the saw swings away to the right, and the bone can be
+/// carried home. Roll it the other way and the saw swings into the monkey.
+void level4() {
+    level.taustakuva = "temppeli";
+    setUp({.aika = 80, .aika2 = 70, .z = 0.5});
+
+    // The hall: floor, roof and the two end walls.
+    teeKivipaasi(9, 1, 330, 785, 0, 2.4, 1, true);
+    teeKivipaasi(9, 1, 990, 785, 0, 2.4, 1, true);
+    teeKivipaasi(9, 1, 330, 15, 0, 2.4, -1, true);
+    teeKivipaasi(9, 1, 990, 15, 0, 2.4, -1, true);
+    teeKivipaasi(8, 1, 8, 400, 0, 2.8, 1, true);
+    teeKivipaasi(8, 1, 1272, 400, 0, 2.8, 1, true);
+    // The low passage, and the monkey's ledge on its post above it, with a lip towards the saw.
+    teeKivipaasi(9, 1, 231, 655, 0, 1.3, 1, true);
+    teeKivipaasi(9, 1, 231, 589, 0, 1.3, -1, true);
+    teeKivipaasi(8, 1, 300, 467, 0, 0.81, 1, true);
+    teeKivipaasi(9, 1, 300, 335, 0, 0.5, 1, true);
+    teeKivipaasi(4, 1, 362, 306, 0, 0.5, 1, true);
+
+    const Object saw = withType(BodyType::Dynamic, teeSirkkeli(640, 465, 1.5, 0));
+    teePiuha(1, 7, 640, 45, 0, 4, teeAnkkuri(), saw);
+    saw->toFront();
+
+    // The log along the floor that the ball lies on.
+    teePolkky(2, 430, 745, 0, 1.6, true);
+    teeTaustaSeitti(1, 1130, 150, 0, 1.6);
+    teeTaustaSeitti(1, 236, 530, 90, 0.8);
+    teeTaustaSeitti(1, 150, 150, 0, 1.6, true);
+    teeSuupala(1, 260, 318, 0, 0.4);
+    teeSuupala(1, 615, 718, 0, 0.4);
+
+    objectives(Objective::Deliver, [] { teeLuu(80, 634, 0, 1); });
+    objectives(Objective::Protect, [] { teeApina(1, 320, 300, 0, 1); });
+
+    teeGraviPallo(450, 705, 0, 1.35);
+    placeHeroes({950, 600}, {1050, 600});
+    teeMaali(1110, 540);
+    teePimeys(5, 0, 0, 0.55, -90, 5.5, 5.5);
+    setTarget(1, "B>M");
+}
+
 } // namespace ronkoland::chapter05

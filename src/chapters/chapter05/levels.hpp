@@ -13,6 +13,7 @@ void level2();
 
 // crypt.cpp
 void level3();
+void level4();
 
 // clearing.cpp
 void level7();
