@@ -15,6 +15,9 @@ void level2();
 void level3();
 void level4();
 
+// gorge.cpp
+void level5();
+
 // clearing.cpp
 void level7();
 

@@ -1,0 +1,55 @@
+#include "chapters/chapter05/levels.hpp"
+
+namespace ronkoland::chapter05 {
+
+/// Seen upright: two eggs lie at the back of a crack in the right-hand cliff, too low for the trunk, high over the
+/// crocodiles on the gorge floor. Roll the crystal ball off its rock towards the cliff and the world falls to the
+/// left: the eggs roll out of the crack into the stone trough below its mouth, from where they are carried up to the
+/// goal. An egg dropped on the way down goes to the crocodiles.
+void level5() {
+    setUp({.aika = 80, .aika2 = 70, .z = 0.5, .turned = true});
+
+    // The gorge floor, its two cliffs, and the rock that overhangs it.
+    teeMaata(1, 1, 1330, 580, -90, 2.2, 0);
+    teeMaata(1, 1, 1340, 190, -90, 2.2, 1);
+    teeMaata(1, 2, -75, 560, 90, 2.2, 0);
+    teeMaata(1, 2, -80, 170, 90, 2.2, 1);
+    for (const double x : {200, 640, 1080}) {
+        teeMaata(1, 2, x, 850, 0, 2.6, x == 640 ? 1 : 0);
+        teeMaata(1, 2, x + 20, -50, 180, 2.6, x == 640 ? 0 : 1);
+    }
+    // The crack, and the ledge below it with the ball's rock and a post that holds the ball once it is off.
+    teeKivipaasi(9, 1, 544, 145, -90, 1, 1, true);
+    teeKivipaasi(9, 1, 608, 145, -90, 1, 1, true);
+    teeKivipaasi(9, 1, 907, 140, -90, 0.7, 1, true);
+    teeKivi(1, 870, 160, 0, 0.6, true);
+    teeKivipaasi(4, 1, 860, 62, -90, 0.8, 1, true);
+    // The stone trough below the crack's mouth.
+    teeKivipaasi(9, 1, 707, 340, -90, 0.7, 1, true);
+    teeKivipaasi(8, 1, 630, 432, -90, 0.45, 1, true);
+    teeKivipaasi(8, 1, 657, 246, -90, 0.3, 1, true);
+
+    teeKroko(1190, 550, -90, 1, -1);
+    teeKroko(1190, 240, -90, 1, 1);
+    teeKivi(2, 1222, 400, 0, 0.6, true);
+    teePuu(1, 1, 1220, 720, -90, 1.2, 1);
+    teePuu(2, 1, 1220, 90, -90, 1.1, -1);
+    teeTaustaSeitti(1, 100, 700, -90, 1.6);
+    teeTaustaSeitti(1, 1180, 700, 180, 1.6);
+    teeTaustaSeitti(1, 900, 60, 0, 1.2);
+    teeSuupala(1, 525, 160, -90, 0.4);
+    teeSuupala(1, 890, 225, -90, 0.4);
+    teeSuupala(1, 1200, 330, -90, 0.4);
+
+    objectives(Objective::Deliver, [] {
+        teeMuna(584, 70, 0.7);
+        teeMuna(584, 100, 0.7);
+    });
+
+    teeGraviPallo(796, 160, 270, 1.2);
+    placeHeroes({450, 560}, {450, 470});
+    teeMaali(250, 500, 1.3);
+    setTarget(2, "ee");
+}
+
+} // namespace ronkoland::chapter05
