@@ -52,4 +52,48 @@ void level5() {
     setTarget(2, "ee");
 }
 
+/// Seen upright: the world already leans a little to the left, and the coconut has rolled to the blind end of a
+/// stone pipe in the left-hand cliff, out of the trunk's reach. Roll the crystal ball off its block to the left and
+/// the world falls to the right: the coconut rolls back out of the pipe's mouth, straight into the goal below it,
+/// while the calf slides away from the spears at the far end of the floor. Tip it the other way, and it slides
+/// onto them.
+void level6() {
+    setUp({.aika = 60, .aika2 = 50, .z = 0.8, .turned = true});
+
+    // The floor, the two cliffs and the overhang.
+    teeMaata(1, 1, 1330, 580, -90, 1.4, 0);
+    teeMaata(1, 1, 1340, 190, -90, 1.4, 1);
+    teeMaata(1, 2, -75, 560, 90, 1.4, 0);
+    teeMaata(1, 2, -80, 170, 90, 1.4, 1);
+    for (const double x : {150, 640, 1130}) {
+        teeMaata(1, 2, x, 860, 0, 1.6, x == 640 ? 1 : 0);
+        teeMaata(1, 2, x + 20, -60, 180, 1.6, x == 640 ? 0 : 1);
+    }
+    // The pipe.
+    teeKivipaasi(9, 1, 475, 590, -90, 0.78, 1, true);
+    teeKivipaasi(9, 1, 556, 590, -90, 0.78, 1, true);
+    // The ledge with the ball's block, and the post that holds the ball once it is off.
+    teeKivipaasi(9, 1, 907, 145, -90, 0.45, 1, true);
+    teeKivipaasi(5, 1, 876, 160, -90, 0.6, 1, true);
+    teeKivipaasi(8, 1, 852, 257, -90, 0.2, 1, true);
+    // The spears at the far end of the floor, and the stone between them and the calf.
+    teeKeihas(1208, 660, -90, 0.8, true);
+    teeKeihas(1178, 660, -90, 0.8, true);
+    teeKivipaasi(5, 1, 1205, 500, -90, 0.4, 1, true);
+
+    teeKaarme(1, 10, 226, 300, -90, 1, false);
+    teeTaustaSeitti(1, 90, 710, -90, 1.2);
+    teeTaustaSeitti(1, 1190, 90, 90, 1.2);
+    teePuu(1, 1, 1210, 100, -90, 1, 1);
+    teePuu(2, 1, 1210, 740, -90, 0.9, -1);
+
+    objectives(Objective::Deliver, [] { teeKookos(522, 730, 0, 1.5); });
+    objectives(Objective::Protect, [] { teePikkuNorsu(1, 1180, 400, -90, 1.5); });
+
+    teeGraviPallo(818, 160, 280, 1.2);
+    placeHeroes({430, 500}, {430, 600});
+    teeMaali(555, 330);
+    setTarget(1, "E>M");
+}
+
 } // namespace ronkoland::chapter05

@@ -17,6 +17,7 @@ void level4();
 
 // gorge.cpp
 void level5();
+void level6();
 
 // clearing.cpp
 void level7();
