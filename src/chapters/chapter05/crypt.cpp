@@ -59,30 +59,32 @@ void level4() {
     teeKivipaasi(9, 1, 990, 15, 0, 2.4, -1, true);
     teeKivipaasi(8, 1, 8, 400, 0, 2.8, 1, true);
     teeKivipaasi(8, 1, 1272, 400, 0, 2.8, 1, true);
-    // The low passage, and the monkey's ledge on its post above it, with a lip towards the saw.
+    // The low passage, and the monkey's ledge on its post above it, walled at both ends.
     teeKivipaasi(9, 1, 231, 655, 0, 1.3, 1, true);
     teeKivipaasi(9, 1, 231, 589, 0, 1.3, -1, true);
     teeKivipaasi(8, 1, 300, 467, 0, 0.81, 1, true);
     teeKivipaasi(9, 1, 300, 335, 0, 0.5, 1, true);
     teeKivipaasi(4, 1, 362, 306, 0, 0.5, 1, true);
+    teeKivipaasi(4, 1, 240, 306, 0, 0.5, 1, true);
 
     const Object saw = withType(BodyType::Dynamic, teeSirkkeli(640, 465, 1.5, 0));
     teePiuha(1, 7, 640, 45, 0, 4, teeAnkkuri(), saw);
     saw->toFront();
 
-    // The log along the floor that the ball lies on.
-    teePolkky(2, 430, 745, 0, 1.6, true);
+    // The log along the floor that the ball lies on, and the post that holds the ball once it is off.
+    teePolkky(2, 968, 745, 0, 1.6, true);
+    teeKivipaasi(8, 1, 915, 738, 0, 0.15, 1, true);
     teeTaustaSeitti(1, 1130, 150, 0, 1.6);
     teeTaustaSeitti(1, 236, 530, 90, 0.8);
     teeTaustaSeitti(1, 150, 150, 0, 1.6, true);
     teeSuupala(1, 260, 318, 0, 0.4);
-    teeSuupala(1, 615, 718, 0, 0.4);
+    teeSuupala(1, 1150, 718, 0, 0.4);
 
     objectives(Objective::Deliver, [] { teeLuu(80, 634, 0, 1); });
     objectives(Objective::Protect, [] { teeApina(1, 320, 300, 0, 1); });
 
-    teeGraviPallo(450, 705, 0, 1.35);
-    placeHeroes({950, 600}, {1050, 600});
+    teeGraviPallo(990, 705, 0, 1.35);
+    placeHeroes({760, 620}, {840, 620});
     teeMaali(1110, 540);
     teePimeys(5, 0, 0, 0.55, -90, 5.5, 5.5);
     setTarget(1, "B>M");
