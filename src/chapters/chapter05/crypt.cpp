@@ -22,8 +22,9 @@ void level3() {
     // The crypt, its roof and floor running back into the right-hand wall.
     teeKivipaasi(9, 1, 1040, 145, 0, 0.9, 1, true);
     teeKivipaasi(9, 1, 1050, 274, 0, 0.9, 1, true);
-    // The plinth that the ball lies on.
+    // The plinth that the ball lies on, and the post that holds the ball once it is off.
     teeKivipaasi(4, 1, 330, 660, 0, 0.8, 1, true);
+    teeKivipaasi(8, 1, 461, 710, 0, 0.17, 1, true);
 
     // The beam across the crypt's mouth, and the lever in the corner below that swings it aside.
     const Object beam = withType(BodyType::Kinematic, teePolkky(2, 770, 178, 90, 0.6, true));

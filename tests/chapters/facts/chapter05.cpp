@@ -15,7 +15,7 @@ const ChapterFacts kFacts(5, {
                                    {"lipunmyyja", 1}, {"puu", 1}, {"taustapala", 1}, {"reunus", 1}, {"kivipaasi", 5},
                                    {"maa", 2}}, {{1, 1}}},
     {3, 80, 80, 1, 0, 1, "c>M", {{"paakallo", 1}, {"lyhty", 1}, {"gravipallo", 1}, {"bansku", 2}, {"polkky", 1},
-                                 {"vipu", 1}, {"taustaseitti", 3}, {"kivipaasi", 9}}, {{1, 1}}},
+                                 {"vipu", 1}, {"taustaseitti", 3}, {"kivipaasi", 10}}, {{1, 1}}},
     {4, 80, 70, 0.5, 0, 1, "B>M", {{"luu", 1}, {"apina", 1}, {"sirkkeli", 1}, {"piuhaalku", 1}, {"piuha", 6},
                                    {"gravipallo", 1}, {"polkky", 1}, {"bansku", 2}, {"taustaseitti", 3},
                                    {"valomaski", 1}, {"kivipaasi", 13}}, {{1, 1}, {3, 1}}},
