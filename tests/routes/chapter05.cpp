@@ -139,6 +139,41 @@ void swingACrocodileAt(Pilot& pilot) {
         }
         pilot.hover(1000);
     }
+/// Swings the rig's stand, taken from `side`, towards `pull` until the world leans `way` at least that `hard` and
+/// the spiders have slid out of the `den`, waits clear at `lookout` until all that has come to rest, and carries the
+/// cargo home, taking it from `cargoSide`.
+Route leanAndFetch(Vec2 pull, Vec2 way, double hard, Rect den, Vec2 side, Vec2 lookout, Vec2 cargoSide) {
+    return [=](Pilot& pilot) {
+        // Not the grey cane drawn behind it, which nothing can take hold of.
+        const Target stand{"the rig's stand", [](Object object) {
+                               return object->myName == "bambutuki" && object->tyyppi != Tyyppi::Gravituki;
+                           }};
+        const auto isClear = [=] {
+            const std::vector<Object> spiders = all("hamy");
+            return std::none_of(spiders.begin(), spiders.end(),
+                                [&](Object spider) { return den.contains(spider->position()); });
+        };
+        while (!isGoalOpen() && !isClear()) {
+            if (pilot.leads()) {
+                pilot.haul(
+                    stand, pull, [=] { return isGoalOpen() || isClear() || dot(physics().gravity(), way) > hard; },
+                    side);
+            }
+            for (const double end = now() + 3000; now() < end && !isClear();) {
+                pilot.headFor(lookout);
+            }
+        }
+        for (const double end = now() + 3000; now() < end;) {
+            pilot.headFor(lookout);
+        }
+        while (!isGoalOpen() && pilot.find(objective())) {
+            pilot.grab(objective(), cargoSide);
+            pilot.deliver();
+        }
+        pilot.enterGoal();
+    };
+}
+
 /// Rolls the ball the way that tips the world `way`, again if need be, until the cargo has fallen out of the `pen`
 /// that the trunk can't reach into, and carries it home; should the world tip back and the cargo fall in again,
 /// starts over.
@@ -201,6 +236,7 @@ const Routes kRoutes(5, {
     {4, tipItOut({1, 0}, {{40, 600}, {380, 50}}, {1100, 640})},
     {6, tipItOut({0, -1}, {{490, 405}, {60, 370}}, {800, 450})},
     {7, tipTheWorld({-1, 0}, {230, 330})},
+    {8, leanAndFetch({880, 440}, {-1, 0}, 3.5, {{490, 200}, {330, 140}}, {-1, -1}, {560, 620}, {-1, -1})},
     {9, leanTheWorld({340, 320}, {0, -1}, {0, -1}, {880, 150})},
     {15, lightItOverTheGoal},
     {31, openTheGoalFirst(true)},

@@ -22,6 +22,9 @@ void level6();
 // clearing.cpp
 void level7();
 
+// shrine.cpp
+void level8();
+
 // vaults.cpp
 void level9();
 
