@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "harness/routes.hpp"
 
 namespace ronkoland {
@@ -232,8 +234,8 @@ const Routes kRoutes(5, {
     {1, fetchAndLeave},
     {2, openTheCell},
     {3, openTheCrypt({-1, 0}, {{760, 150}, {500, 115}}, {660, 600})},
-    {5, tipItOut({0, 1}, {{555, 20}, {55, 280}}, {450, 520})},
     {4, tipItOut({1, 0}, {{40, 600}, {380, 50}}, {1100, 640})},
+    {5, tipItOut({0, 1}, {{555, 20}, {55, 280}}, {450, 520})},
     {6, tipItOut({0, -1}, {{490, 405}, {60, 370}}, {800, 450})},
     {7, tipTheWorld({-1, 0}, {230, 330})},
     {8, leanAndFetch({880, 440}, {-1, 0}, 3.5, {{490, 200}, {330, 140}}, {-1, -1}, {560, 620}, {-1, -1})},
