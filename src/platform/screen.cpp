@@ -106,7 +106,8 @@ SDL_Rect toPixelRect(Vec2 topLeft, Vec2 bottomRight) {
 struct Screen::Parts {
     explicit Parts(const ScreenOptions& options)
         : video(options.offscreen), window(openWindow(options)), sdl(openRenderer(window.get(), options.offscreen)),
-          renderer(sdl.get(), options.patient) {}
+          renderer(sdl.get(), options.patient),
+          finish(options.offscreen ? reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish")) : nullptr) {}
 
     /// Brings the display's viewport up to date with the window.
     const Viewport& measure() const {
@@ -130,6 +131,7 @@ struct Screen::Parts {
     SdlPointer<SDL_Window> window;
     SdlPointer<SDL_Renderer> sdl;
     Renderer renderer;
+    void (*finish)() = nullptr; ///< Off screen, where no display takes the frame.
     Pointers pointers;
 };
 
@@ -157,6 +159,11 @@ void Screen::draw() {
 void Screen::present() {
     [[maybe_unused]] const DriverCall driver;
     SDL_RenderPresent(_parts->sdl.get());
+    // Off screen there is no display to hand the frame to, so nothing would make the drawing happen: left queued,
+    // frame after frame, it holds on to its memory and to every picture it uses.
+    if (_parts->finish != nullptr) {
+        _parts->finish();
+    }
 }
 
 bool Screen::pollEvents() {
