@@ -90,6 +90,7 @@ const Routes kRoutes(101, {
     {1, sawThemDown(Vec2{380, 200}, {640, 420})},
     {2, sawThemDown({}, {640, 380})},
     {3, flipThenLure({0.3, 1}, {640, 400}, {640, 560})},
+    {4, sawThemDown(Vec2{100, 220}, {640, 420})},
 });
 // clang-format on
 

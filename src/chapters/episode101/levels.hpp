@@ -32,4 +32,7 @@ void level2();
 // crypt.cpp
 void level3();
 
+// mill.cpp
+void level4();
+
 } // namespace ronkoland::episode101

@@ -15,6 +15,10 @@ const ChapterFacts kFacts(101, {
     {3, 80, 60, 0.5, 0, 5, "5h", {{"pnorsu1", 5}, {"moposaha", 1}, {"sirkkeli", 2}, {"kirves", 1}, {"polkky", 1},
                                   {"vipu", 1}, {"lyhty", 1}, {"hauta", 1}, {"laatikko", 2}, {"kivipaasi", 14},
                                   {"maa", 1}}, {{2, 5}}},
+    {4, 80, 60, 0.5, 0, 4, "hhHH", {{"pnorsu1", 2}, {"apina", 2}, {"seepra", 1}, {"sirkkeli", 1}, {"liukuhihna1", 1},
+                                   {"liukuhihnaratas2", 1}, {"kirves", 1}, {"dynamiitti", 1}, {"laatikko", 2},
+                                   {"taustaseitti", 1}, {"kivipaasi", 5}, {"maa", 4}, {"ananas", 1}, {"omena", 2}},
+     {{2, 4}, {3, 1}}},
 });
 // clang-format on
 
