@@ -32,7 +32,7 @@ constexpr Chapter kEpisode101{
         level.taustakuva = "viidakko";
         level.onZombeja = true;
     },
-    {level1, level2, level3, level4, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+    {level1, level2, level3, level4, nullptr, level6, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
      nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
 };
 

@@ -35,4 +35,7 @@ void level3();
 // mill.cpp
 void level4();
 
+// tower.cpp
+void level6();
+
 } // namespace ronkoland::episode101

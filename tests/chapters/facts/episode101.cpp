@@ -19,6 +19,9 @@ const ChapterFacts kFacts(101, {
                                    {"liukuhihnaratas2", 1}, {"kirves", 1}, {"dynamiitti", 1}, {"laatikko", 2},
                                    {"taustaseitti", 1}, {"kivipaasi", 5}, {"maa", 4}, {"ananas", 1}, {"omena", 2}},
      {{2, 4}, {3, 1}}},
+    {6, 90, 75, 0.5, -90, 4, "HHHH", {{"apina", 4}, {"seepra", 2}, {"moposaha", 1}, {"sirkkeli", 1},
+                                      {"dynamiitti", 3}, {"laatikko", 2}, {"kivipaasi", 5}, {"maa", 7}, {"bansku", 1},
+                                      {"ananas", 1}, {"omena", 2}}, {{2, 4}, {3, 2}}},
 });
 // clang-format on
 
