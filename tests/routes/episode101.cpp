@@ -88,10 +88,10 @@ Route flipThenLure(Vec2 side, Vec2 pit, Vec2 lure) {
 // clang-format off
 const Routes kRoutes(101, {
     {1, sawThemDown(Vec2{380, 200}, {640, 420})},
-    {6, sawThemDown(Vec2{250, 450}, {300, 400})},
     {2, sawThemDown({}, {640, 380})},
     {3, flipThenLure({0.3, 1}, {640, 400}, {640, 560})},
-    {4, sawThemDown(Vec2{100, 220}, {640, 420})},
+    {4, sawThemDown(Vec2{100, 220}, {300, 450})},
+    {6, sawThemDown(Vec2{250, 450}, {300, 400})},
 });
 // clang-format on
 
