@@ -68,12 +68,25 @@ void openTheStrongroom(Pilot& pilot) {
     winnerFetchesOne(pilot);
 }
 
+/// The coins lie in cradles on posts: take each with the trunk from above and to one side, the body hanging clear of
+/// the post: from the side that the hero is on, or from the open water by a wall.
+void eatFromTheCradles(Pilot& pilot) {
+    constexpr double kByTheWall = 200;
+    while (const Object coin = pilot.find(objective(Objective::Destroy))) {
+        const bool fromTheLeft =
+            coin->x() > 2 * kCentre.x - kByTheWall || (coin->x() > kByTheWall && pilot.position().x < coin->x());
+        pilot.eat(coin, {fromTheLeft ? -1.0 : 1.0, -1.0});
+    }
+    pilot.enterGoal();
+}
+
 // clang-format off
 const Routes kRoutes(6, {
     {1, diveByTheReef},
     {3, burstTheLocker},
     {5, ledgeToLedge},
     {8, downThroughTheHatchway},
+    {13, eatFromTheCradles},
     {15, weaveUpBetweenTheShoals},
     {31, openTheStrongroom},
     {41, loserFliesInto("sirkkeli")},

@@ -24,6 +24,8 @@ void level15();
 void level3();
 void level5();
 void level8();
+// deep.cpp
+void level13();
 
 // challenges.cpp
 void level31();

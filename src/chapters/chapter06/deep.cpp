@@ -1,0 +1,79 @@
+#include <utility>
+
+#include "chapters/chapter06/levels.hpp"
+#include "chapters/set_pieces/saw_rig.hpp"
+
+namespace ronkoland::chapter06 {
+
+/// The mill hold: two saw wheels rest idle on their hubs high across the hold, and the gold lies below them, in
+/// cradles on the posts of the old mill floor, on a shelf by the hull's hatch and on the bare hub of a third wheel
+/// that is long gone. Five levers stud the walls, the deck and the floor; brush one, or strike a wheel, and it spins
+/// up overhead. Keep low, under its reach.
+void level13() {
+    level.taustakuva = "puu";
+    setUp({.aika = 90, .aika2 = 70, .z = 0.6});
+    teeReunat(false, true, false, true);
+    seaWater({700, 400}, 7);
+
+    for (const double x : {160, 500, 840, 1180}) {
+        brownSlab(9, x, 8, 0, 1.2);
+    }
+    seaRock(1, 120, 808, 0, 1.3);
+    seaRock(2, 430, 815, 0, 1.3, 1);
+    seaRock(1, 720, 810, 0, 1.3, 1);
+    seaRock(2, 1000, 815, 0, 1.3);
+    seaRock(1, 1220, 805, 0, 1, 1);
+    seaRock(1, -30, 640, 90, 1.2, 1);
+    seaRock(1, 1310, 640, -90, 1.2);
+
+    // Each wheel's right arm is the heavier, and rests on a bracket of its hub until something strikes it.
+    const Object right = freeSawRig({836, 250}, 1, {151, 156});
+    const Object left = freeSawRig({336, 250}, 1, {150, 155});
+    brownSlab(5, 420, 269, 0, 0.35);
+    brownSlab(5, 920, 269, 0, 0.35);
+    // The bare hub stands on a pillar between the wheels, below the reach of either, and the old mill floor's posts
+    // stand round it. Each carries a cradle of two ramps, in which a coin that is knocked rolls back.
+    const auto cradle = [](double x, double top) {
+        constexpr double kRamp = 0.45 * 0.6;
+        brownSlab(3, x - 70 * kRamp, top - 45 * kRamp, 0, 0.45, -1);
+        brownSlab(3, x + 70 * kRamp, top - 45 * kRamp, 0, 0.45);
+    };
+    brownSlab(8, 586, 740, 0, 0.3);
+    rigHub({586, 660}, 1.422, 0);
+    cradle(586, 618);
+    brownSlab(9, 1245, 450, 0, 0.2);
+    cradle(1235, 436);
+    for (const auto& [x, top] :
+         std::initializer_list<std::pair<double, double>>{{150, 590}, {330, 620}, {800, 610}, {980, 590}}) {
+        brownSlab(8, x, (top + 800) / 2, 0, (800 - top) / 347);
+        cradle(x, top);
+    }
+    spinLever(left, {25, 500}, 0, 5, 1.2);
+    spinLever(left, {150, 40}, 90, -175, 1.2);
+    spinLever(right, {640, 40}, 90, -175, 1.2);
+    spinLever(right, {1255, 600}, 180, -175, 1.2);
+    spinLever(right, {1010, 775}, -90, -175, 1.2);
+
+    // A hatch in the hull hangs shut on the right wall, and a metal crate has come to rest on the floor.
+    teeLuukku(1, 1262, 300, 90, 0.5, 1, false, false);
+    teeLaatikko(460, 742, 0, 1.1, true, true);
+
+    objectives(Objective::Destroy, [] {
+        teeRaha(1, 586, 540, 0, 2.156);
+        teeRaha(1, 150, 545, 0, 1.4);
+        teeRaha(1, 330, 580, 0, 1);
+        teeRaha(1, 800, 570, 0, 1.6);
+        teeRaha(1, 980, 550, 0, 1.2);
+        teeRaha(1, 1235, 400, 0, 1.4);
+    });
+    teeKala(1, 1130, 380, 180, 0.7);
+    teeKala(1, 1100, 560, 180, 0.6);
+    teeKala(1, 1180, 470, 0, 0.8);
+
+    placeHeroes({240, 740}, {690, 740});
+    teeMaali(1180, 700);
+    bubbles();
+    setTarget(6, "6g");
+}
+
+} // namespace ronkoland::chapter06
