@@ -5,6 +5,60 @@
 
 namespace ronkoland::chapter06 {
 
+/// The float loft: pairs of strong floats are trapped under the shelves up the left of the hold, pressing hard against
+/// them, and a trapdoor held down by a metal crate keeps the last pair in. The coin sits high on the right, over a
+/// slick seesaw; climb past the shelves without knocking the floats loose into your way, or set them free on purpose.
+void level12() {
+    level.taustakuva = "puu";
+    setUp({.aika = 80, .aika2 = 60, .z = 0.6});
+    teeReunat(false, true, false, true);
+    seaWater({700, 400}, 7);
+
+    for (const double x : {100, 380, 660, 940, 1200}) {
+        seaRock(x < 640 ? 1 : 2, x, -2, 180, 1.3, x < 640 ? 0 : 1);
+    }
+    seaRock(1, 120, 808, 0, 1.3, 1);
+    seaRock(2, 420, 815, 0, 1.3);
+    seaRock(1, 700, 810, 0, 1.3);
+    seaRock(2, 980, 815, 0, 1.3, 1);
+    seaRock(1, 1220, 805, 0, 1);
+    seaRock(1, 1310, 300, -90, 1.2);
+    seaRock(2, -30, 620, 90, 1.1, 1);
+
+    // The shelves, each with a pair of floats pressed up under it.
+    for (const auto& [x, y] : std::initializer_list<std::pair<double, double>>{{90, 520}, {300, 340}, {90, 180}}) {
+        brownSlab(9, x, y, 0, 0.45);
+        for (const double dx : {-35.0, 35.0}) {
+            teeKookos(x + dx, y + 45, 0, 2)->gravi = -5;
+        }
+    }
+    // The trapdoor over the last pair, held shut by a metal crate.
+    brownSlab(8, 470, 720, 0, 0.45);
+    brownSlab(8, 625, 720, 0, 0.45);
+    teeLuukku(1, 470, 640, 0, 0.6, 1, false, false);
+    teeLaatikko(540, 600, 0, 1.1, true, true);
+    for (const double x : {520.0, 580.0}) {
+        teeKookos(x, 690, 0, 2)->gravi = -5;
+    }
+
+    // The coin's perch high on the right, above the slick seesaw with the other crates on it.
+    brownSlab(9, 1180, 300, 0, 0.5);
+    teeKiikku(3, 1, 0, 0, 900, 690, 0, 1.5, 1, false, false, true);
+    teeLaatikko(760, 640, 0, 1.1, true, true);
+    teeLaatikko(1030, 650, 0, 1);
+    teeTykki(250, 735, 0, 1, -1);
+
+    objectives(Objective::Destroy, [] { teeRaha(1, 1150, 265, 0, 1.6); });
+    teeKala(1, 700, 200, 0, 0.7);
+    teeKala(1, 900, 420, 180, 0.6);
+    teeKala(1, 640, 560, 0, 0.8);
+
+    placeHeroes({120, 720}, {360, 720});
+    teeMaali(1200, 700);
+    bubbles();
+    setTarget(1, "g");
+}
+
 /// The mill hold: two saw wheels rest idle on their hubs high across the hold, and the gold lies below them, in
 /// cradles on the posts of the old mill floor, on a shelf by the hull's hatch and on the bare hub of a third wheel
 /// that is long gone. Five levers stud the walls, the deck and the floor; brush one, or strike a wheel, and it spins
