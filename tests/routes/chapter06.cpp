@@ -86,6 +86,7 @@ const Routes kRoutes(6, {
     {3, burstTheLocker},
     {5, ledgeToLedge},
     {8, downThroughTheHatchway},
+    {10, eatFromTheCradles},
     {12, eatAndLeave},
     {13, eatFromTheCradles},
     {15, weaveUpBetweenTheShoals},

@@ -5,6 +5,73 @@
 
 namespace ronkoland::chapter06 {
 
+namespace {
+
+/// Two small brown ramps that meet in a V on `top`, so that a coin laid in it and knocked rolls back.
+void cradle(double x, double top) {
+    constexpr double kScale = 0.45;
+    const double unit = kScale * level.z;
+    brownSlab(3, x - 70 * unit, top - 45 * unit, 0, kScale, -1);
+    brownSlab(3, x + 70 * unit, top - 45 * unit, 0, kScale);
+}
+
+/// A fixed brown pillar standing on the floor up to `top`.
+void post(double x, double top) { brownSlab(8, x, (top + 800) / 2, 0, (800 - top) / 347); }
+
+/// A loose slab of the wreck's timber-brown stone, which sinks where it is let go.
+Object looseSlab(int kind, double x, double y, double rotation, double scale, bool shortened = false,
+                 bool light = false) {
+    return tinted({170, 100, 50}, teeKivipaasi(kind, 1, x, y, rotation, scale, 1, false, shortened, light));
+}
+
+} // namespace
+
+/// The rockfall: slabs have come down from the wreck's side into a heap on the sea floor, and the coin lies in a cradle
+/// on the one post still standing among them. A piranha keeps the corner above the heap; come at the post low, along
+/// the floor past the fruit and out of its sight, and leave the way you came.
+void level10() {
+    level.taustakuva = "puu";
+    setUp({.aika = 90, .aika2 = 70, .z = 0.6});
+    teeReunat(false, false, false, true);
+    seaWater({700, 400}, 7);
+
+    for (const double x : {100, 380, 660, 940, 1200}) {
+        seaRock(x < 640 ? 2 : 1, x, -2, 180, 1.3, x < 640 ? 1 : 0);
+    }
+    seaRock(2, 140, 812, 0, 1.3, 1);
+    seaRock(1, 430, 808, 0, 1.3);
+    seaRock(2, 720, 815, 0, 1.3);
+    seaRock(1, 1000, 808, 0, 1.3, 1);
+    seaRock(2, 1230, 800, 0, 1);
+    seaRock(1, 1320, 250, -90, 1.3);
+    seaRock(2, 1310, 620, -90, 1.2, 1);
+
+    // The heap round the post, and the slabs that slid furthest.
+    post(1000, 470);
+    cradle(1000, 470);
+    looseSlab(9, 860, 735, 0, 0.7);
+    looseSlab(9, 1140, 735, 0, 0.6);
+    looseSlab(8, 930, 640, -35, 0.6, true);
+    looseSlab(8, 1075, 645, 35, 0.6, true);
+    looseSlab(8, 1200, 690, 0, 0.4, true, true);
+    looseSlab(9, 860, 690, 0, 0.5);
+
+    teeTykki(330, 735, 0, 1, 1);
+    teeSuupala(4, 540, 740, 0, 0.45);
+    teeSuupala(2, 600, 750, 0, 0.45);
+    teeSuupala(1, 660, 752, 20, 0.45);
+
+    objectives(Objective::Destroy, [] { teeRaha(1, 1000, 430, 0, 1.4); });
+    teeKala(2, 1150, 150, 180, 0.6);
+    teeKala(1, 400, 300, 0, 0.7);
+    teeKala(1, 600, 500, 180, 0.6);
+
+    placeHeroes({150, 700}, {250, 600});
+    teeMaali(120, 450);
+    bubbles();
+    setTarget(1, "g");
+}
+
 /// The float loft: pairs of strong floats are trapped under the shelves up the left of the hold, pressing hard against
 /// them, and a trapdoor held down by a metal crate keeps the last pair in. The coin sits high on the right, over a
 /// slick seesaw; climb past the shelves without knocking the floats loose into your way, or set them free on purpose.
@@ -86,12 +153,7 @@ void level13() {
     brownSlab(5, 420, 269, 0, 0.35);
     brownSlab(5, 920, 269, 0, 0.35);
     // The bare hub stands on a pillar between the wheels, below the reach of either, and the old mill floor's posts
-    // stand round it. Each carries a cradle of two ramps, in which a coin that is knocked rolls back.
-    const auto cradle = [](double x, double top) {
-        constexpr double kRamp = 0.45 * 0.6;
-        brownSlab(3, x - 70 * kRamp, top - 45 * kRamp, 0, 0.45, -1);
-        brownSlab(3, x + 70 * kRamp, top - 45 * kRamp, 0, 0.45);
-    };
+    // stand round it, each with a cradle for a coin.
     brownSlab(8, 586, 740, 0, 0.3);
     rigHub({586, 660}, 1.422, 0);
     cradle(586, 618);
@@ -99,7 +161,7 @@ void level13() {
     cradle(1235, 436);
     for (const auto& [x, top] :
          std::initializer_list<std::pair<double, double>>{{150, 590}, {330, 620}, {800, 610}, {980, 590}}) {
-        brownSlab(8, x, (top + 800) / 2, 0, (800 - top) / 347);
+        post(x, top);
         cradle(x, top);
     }
     spinLever(left, {25, 500}, 0, 5, 1.2);
