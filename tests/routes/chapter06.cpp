@@ -80,12 +80,34 @@ void eatFromTheCradles(Pilot& pilot) {
     pilot.enterGoal();
 }
 
+/// The leader throws the lever that hangs from the deck, and both wait for the beam to shove the saw out of the
+/// pantry's door; then in for the coin.
+void shoveTheSawAside(Pilot& pilot) {
+    const Object beam = nearest("polkky", {300, 250});
+    const double still = beam->rotation();
+    const auto isAside = [=] { return std::abs(beam->rotation() - still) > 20; };
+    // A fish that brushes the lever throws the beam back; throw it again.
+    while (pilot.leads() && !isAside()) {
+        const double from = beam->rotation();
+        pilot.holdAgainst("vipu", [=] { return std::abs(beam->rotation() - from) > 3; }, {0, 1});
+        pilot.flyTo({700, 500});
+        int decisions = 0;
+        pilot.waitUntil([&] { return isAside() || ++decisions > 60; });
+    }
+    pilot.waitUntil(isAside);
+    while (const Object coin = pilot.find(objective(Objective::Destroy))) {
+        pilot.eat(coin, {1, -1});
+    }
+    pilot.enterGoal();
+}
+
 // clang-format off
 const Routes kRoutes(6, {
     {1, diveByTheReef},
     {3, burstTheLocker},
     {5, ledgeToLedge},
     {8, downThroughTheHatchway},
+    {9, shoveTheSawAside},
     {10, eatFromTheCradles},
     {12, eatAndLeave},
     {13, eatFromTheCradles},

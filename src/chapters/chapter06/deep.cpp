@@ -15,8 +15,8 @@ void cradle(double x, double top) {
     brownSlab(3, x + 70 * unit, top - 45 * unit, 0, kScale);
 }
 
-/// A fixed brown pillar standing on the floor up to `top`.
-void post(double x, double top) { brownSlab(8, x, (top + 800) / 2, 0, (800 - top) / 347); }
+/// A fixed brown pillar standing on the floor, or on whatever is at `foot`, up to `top`.
+void post(double x, double top, double foot = 800) { brownSlab(8, x, (top + foot) / 2, 0, (foot - top) / 347); }
 
 /// A loose slab of the wreck's timber-brown stone, which sinks where it is let go.
 Object looseSlab(int kind, double x, double y, double rotation, double scale, bool shortened = false,
@@ -25,6 +25,64 @@ Object looseSlab(int kind, double x, double y, double rotation, double scale, bo
 }
 
 } // namespace
+
+/// The galley: the coin lies in the pantry high on the wall, and a saw hangs on its chain in the pantry's door. The
+/// lever that hangs from the deck out in the hold swings the beam beside the door, which slowly shoves the saw aside
+/// and holds it there. The cook's three piranhas are shut in their tank in the far corner.
+void level9() {
+    level.taustakuva = "puu";
+    setUp({.aika = 65, .aika2 = 55, .z = 0.6});
+    teeReunat(false, true, false, true);
+    seaWater({700, 400}, 7);
+
+    for (const double x : {100, 380, 660, 940, 1200}) {
+        seaRock(x < 640 ? 1 : 2, x, -2, 180, 1.3, x < 640 ? 1 : 0);
+    }
+    seaRock(1, 130, 808, 0, 1.3);
+    seaRock(2, 420, 815, 0, 1.3, 1);
+    seaRock(1, 700, 808, 0, 1.3, 1);
+    seaRock(2, 980, 815, 0, 1.3);
+    seaRock(1, 1220, 805, 0, 1);
+    seaRock(2, -30, 650, 90, 1.1);
+    seaRock(1, 1310, 600, -90, 1.1);
+
+    // The pantry: a floor and a roof on the wall, with a trapdoor by the wall in the roof, and the cradle for the coin.
+    teeLuukku(1, 0, 260, 0, 0.8, 1, false, false);
+    brownSlab(9, 235, 260, 0, 0.3);
+    brownSlab(9, 150, 620, 0, 0.9);
+    post(150, 520, 612);
+    cradle(150, 520);
+    teeTynnyri(1, 60, 582, 180, 0.5);
+    teeTynnyri(2, 235, 582, 180, 0.5);
+    teeTynnyri(3, 120, 735, 180, 0.6);
+
+    // The saw in the door, and the beam that shoves it aside.
+    const Object saw = withType(BodyType::Dynamic, teeSirkkeli(350, 420, 1, 0));
+    teePiuha(1, 15, 350, 0, 0, 1.5, teeAnkkuri(), saw);
+    saw->toFront();
+    const Object beam = withType(BodyType::Kinematic, teePolkky(2, 286, 160, 90, 1.5, true));
+    teeVipu(LeverAction::Turn, beam, 700, 45, 95, 1.2, 60, 0, 5000);
+
+    // The piranhas' tank.
+    brownSlab(9, 1140, 120, 0, 0.8);
+    brownSlab(9, 1140, 330, 0, 0.8);
+    brownSlab(8, 1005, 225, 0, 0.6);
+    brownSlab(8, 1268, 225, 0, 0.6);
+    for (const auto& [x, y] : std::initializer_list<std::pair<double, double>>{{1080, 200}, {1170, 260}, {1200, 180}}) {
+        teeKala(2, x, y, 180, 0.6);
+    }
+
+    teeTykki(900, 735, 0, 1, -1);
+    teeKala(1, 700, 300, 0, 0.7);
+    teeKala(1, 800, 550, 180, 0.6);
+
+    objectives(Objective::Destroy, [] { teeRaha(1, 150, 480, 0, 1.4); });
+
+    placeHeroes({760, 720}, {860, 640});
+    teeMaali(1180, 690);
+    bubbles();
+    setTarget(1, "g");
+}
 
 /// The rockfall: slabs have come down from the wreck's side into a heap on the sea floor, and the coin lies in a cradle
 /// on the one post still standing among them. A piranha keeps the corner above the heap; come at the post low, along

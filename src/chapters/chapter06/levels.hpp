@@ -25,6 +25,7 @@ void level3();
 void level5();
 void level8();
 // deep.cpp
+void level9();
 void level10();
 void level12();
 void level13();

@@ -15,6 +15,8 @@ const ChapterFacts kFacts(6, {
                                      {"reunus", 2}}, {{2, 3}}},
     {8, 90, 70, 0.6, 0, 2, "gg", {{"vesi", 1}, {"kala", 3}, {"sirkkeli", 1}, {"polkky", 2}, {"vipu", 2}, {"kookos", 2},
                                   {"laatikko", 1}, {"luukku", 1}, {"tynnyri", 1}, {"taustapala", 1}, {"reunus", 2}}, {{2, 2}}},
+    {9, 65, 55, 0.6, 0, 1, "g", {{"vesi", 1}, {"kala", 5}, {"sirkkeli", 1}, {"piuhaalku", 1}, {"piuha", 14}, {"tykki", 1}, {"polkky", 1}, {"vipu", 1},
+                                 {"luukku", 1}, {"tynnyri", 3}, {"kultaraha", 1}, {"reunus", 2}}, {{2, 1}}},
     {10, 90, 70, 0.6, 0, 1, "g", {{"vesi", 1}, {"kala", 3}, {"tykki", 1}, {"ananas", 1}, {"omena", 1}, {"bansku", 1},
                                   {"kultaraha", 1}, {"reunus", 1}}, {{2, 1}}},
     {12, 80, 60, 0.6, 0, 1, "g", {{"vesi", 1}, {"kala", 3}, {"tykki", 1}, {"kookos", 8}, {"laatikko", 3},
