@@ -72,7 +72,11 @@ void openTheStrongroom(Pilot& pilot) {
 /// the post: from the side that the hero is on, or from the open water by a wall.
 void eatFromTheCradles(Pilot& pilot) {
     constexpr double kByTheWall = 200;
-    while (const Object coin = pilot.find(objective(Objective::Destroy))) {
+    while (pilot.hero()) {
+        const Object coin = pilot.find(objective(Objective::Destroy));
+        if (!coin) {
+            break;
+        }
         const bool fromTheLeft =
             coin->x() > 2 * kCentre.x - kByTheWall || (coin->x() > kByTheWall && pilot.position().x < coin->x());
         pilot.eat(coin, {fromTheLeft ? -1.0 : 1.0, -1.0});
@@ -101,6 +105,37 @@ void shoveTheSawAside(Pilot& pilot) {
     pilot.enterGoal();
 }
 
+/// The leader throws the lever on its block, and both wait for the beam to swing up out of the counting room's door;
+/// then the coins from their cradles, and the goal inside the door. A fish that brushes the lever shuts the
+/// door again: then the leader throws it once more.
+void openTheCountingRoom(Pilot& pilot) {
+    const Object gate = nearest("polkky", {650, 250});
+    const double shut = gate->rotation();
+    const auto isOpen = [=] { return std::abs(gate->rotation() - shut) > 90; };
+    const auto open = [&] {
+        while (pilot.leads() && !isOpen()) {
+            const double from = gate->rotation();
+            pilot.holdAgainst("vipu", [=] { return std::abs(gate->rotation() - from) > 3; }, {1, 0});
+            pilot.flyTo({900, 560});
+            int decisions = 0;
+            pilot.waitUntil([&] { return isOpen() || ++decisions > 40; });
+        }
+        pilot.waitUntil(isOpen);
+    };
+    while (pilot.hero()) {
+        const Object coin = pilot.find(objective(Objective::Destroy));
+        if (!coin) {
+            break;
+        }
+        if (pilot.position().x > 620 && !isOpen()) {
+            open();
+            continue;
+        }
+        pilot.eat(coin, {pilot.position().x < coin->x() ? -1.0 : 1.0, -1.0});
+    }
+    pilot.enterGoal();
+}
+
 // clang-format off
 const Routes kRoutes(6, {
     {1, diveByTheReef},
@@ -109,6 +144,7 @@ const Routes kRoutes(6, {
     {8, downThroughTheHatchway},
     {9, shoveTheSawAside},
     {10, eatFromTheCradles},
+    {11, openTheCountingRoom},
     {12, eatAndLeave},
     {13, eatFromTheCradles},
     {15, weaveUpBetweenTheShoals},

@@ -8,11 +8,10 @@ namespace ronkoland::chapter06 {
 namespace {
 
 /// Two small brown ramps that meet in a V on `top`, so that a coin laid in it and knocked rolls back.
-void cradle(double x, double top) {
-    constexpr double kScale = 0.45;
-    const double unit = kScale * level.z;
-    brownSlab(3, x - 70 * unit, top - 45 * unit, 0, kScale, -1);
-    brownSlab(3, x + 70 * unit, top - 45 * unit, 0, kScale);
+void cradle(double x, double top, double scale = 0.45) {
+    const double unit = scale * level.z;
+    brownSlab(3, x - 70 * unit, top - 45 * unit, 0, scale, -1);
+    brownSlab(3, x + 70 * unit, top - 45 * unit, 0, scale);
 }
 
 /// A fixed brown pillar standing on the floor, or on whatever is at `foot`, up to `top`.
@@ -128,6 +127,61 @@ void level10() {
     teeMaali(120, 450);
     bubbles();
     setTarget(1, "g");
+}
+
+/// The counting room: the five coins stand together in cradles on the posts of a room high in the corner, whose door
+/// is shut by a beam that hangs from the post at its side. The lever on the block out in the hold swings the beam up
+/// and away, past a slow saw, and the goal waits inside the door. Below, a belt carries the bilge's clutter
+/// to the wheel at its end.
+void level11() {
+    level.taustakuva = "puu";
+    setUp({.aika = 80, .aika2 = 60, .z = 0.6});
+    teeReunat(false, true, false, true);
+    seaWater({700, 400}, 7);
+
+    for (const double x : {100, 380, 660, 940, 1200}) {
+        seaRock(x < 640 ? 2 : 1, x, -2, 180, 1.3, x < 640 ? 1 : 0);
+    }
+    seaRock(2, 130, 812, 0, 1.3);
+    seaRock(1, 420, 808, 0, 1.3, 1);
+    seaRock(2, 700, 815, 0, 1.3, 1);
+    seaRock(1, 980, 808, 0, 1.3);
+    seaRock(2, 1220, 812, 0, 1, 1);
+
+    // The counting room: its floor, the posts on it, and the post at its door with the beam that shuts it.
+    brownSlab(9, 275, 410, 0, 1.6);
+    for (const double x : {90, 180, 270, 360, 450}) {
+        post(x, 270, 400);
+        cradle(x, 270, 0.55);
+    }
+    brownSlab(8, 650, 140, 0, 0.6);
+    const Object gate = withType(BodyType::Kinematic, teePolkky(2, 650, 250, 143, 1.5, true));
+    brownSlab(5, 1120, 520, 0, 0.6);
+    post(1120, 550);
+    teeVipu(LeverAction::Turn, gate, 1120, 480, 275, 1.5, 30, 0, 2000);
+    teeSirkkeli(700, 520, 1, -0.01);
+    teeSirkkeli(900, 150, 1, 0.01);
+
+    // The belt along the floor, with the clutter on it.
+    teeLiukuhihna(420, 720, 0, 1.3, 1, BeltEnd::None, BeltEnd::Gear, 0.8);
+    teePaakallo(250, 680, 0, 1);
+    teePaakallo(560, 680, 30, 0.9);
+    teeSuupala(1, 1190, 748, 0, 0.5);
+    teeSuupala(1, 1240, 745, 20, 0.5);
+    teeLaatikko(420, 680, 0, 1);
+
+    objectives(Objective::Destroy, [] {
+        for (const double x : {90, 180, 270, 360, 450}) {
+            teeRaha(1, x, 228, 0, 1.2);
+        }
+    });
+    teeKala(1, 900, 400, 180, 0.7);
+    teeKala(1, 640, 620, 0, 0.6);
+
+    placeHeroes({860, 540}, {980, 560});
+    teeMaali(520, 345);
+    bubbles();
+    setTarget(5, "ggggg");
 }
 
 /// The float loft: pairs of strong floats are trapped under the shelves up the left of the hold, pressing hard against

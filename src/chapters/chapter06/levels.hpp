@@ -27,6 +27,7 @@ void level8();
 // deep.cpp
 void level9();
 void level10();
+void level11();
 void level12();
 void level13();
 
