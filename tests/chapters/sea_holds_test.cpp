@@ -1,0 +1,77 @@
+#include "chapters/chapters.hpp"
+#include "harness/screens.hpp"
+#include "support/game_test.hpp"
+
+// The sea's drowned holds: which of their machines are driven and which swing free, and the strong floats of the loft,
+// which rise hard and stay trapped under what holds them down.
+
+namespace ronkoland {
+namespace {
+
+constexpr int kChapter = 6;
+
+std::vector<Object> allNamed(Name name) {
+    std::vector<Object> found;
+    for (const NodeHandle layer : layers.world()) {
+        for (const Object object : objectsOf(layer, name)) {
+            found.push_back(object);
+        }
+    }
+    return found;
+}
+
+class SeaHolds : public GameTest {
+protected:
+    void play(int levelNumber) {
+        enterLevel({kChapter, levelNumber}, 1);
+        ASSERT_TRUE(startPlaying(*app));
+    }
+};
+
+struct Driven {
+    int level;
+    Name name;
+    int count;
+    BodyType type;
+};
+
+class Machines : public SeaHolds, public testing::WithParamInterface<Driven> {};
+
+TEST_P(Machines, AreDrivenOrSwingFreeAsTheirLevelHasThem) {
+    const Driven& wanted = GetParam();
+    play(wanted.level);
+    const std::vector<Object> parts = allNamed(wanted.name);
+    ASSERT_EQ(parts.size(), static_cast<std::size_t>(wanted.count));
+    for (const Object part : parts) {
+        EXPECT_EQ(part->body().type(), wanted.type) << wanted.name.text() << " at " << part->x() << ", " << part->y();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, Machines,
+    testing::Values(Driven{9, "polkky", 1, BodyType::Kinematic}, Driven{9, "sirkkeli", 1, BodyType::Dynamic},
+                    Driven{13, "polkky", 2, BodyType::Dynamic}, Driven{13, "sirkkeli", 4, BodyType::Dynamic}),
+    [](const auto& info) {
+        return "Level" + std::to_string(info.param.level) + "_" + std::string(info.param.name.text());
+    });
+
+TEST_F(SeaHolds, TheLoftsFloatsRiseHardAndStayWhereTheyAreHeld) {
+    play(12);
+    const std::vector<Object> floats = allNamed("kookos");
+    ASSERT_EQ(floats.size(), 8U);
+    std::vector<Vec2> start;
+    for (const Object coconut : floats) {
+        start.push_back(coconut->position());
+    }
+    run(10000);
+    // One that got loose would have shot up to the deck, hundreds of units above its trap.
+    constexpr double kRoomInItsTrap = 80;
+    for (std::size_t i = 0; i < floats.size(); ++i) {
+        EXPECT_NEAR(floats[i]->body().gravityScale(), -5, 1e-9);
+        EXPECT_LT((floats[i]->position() - start[i]).length(), kRoomInItsTrap)
+            << "the float from " << start[i].x << ", " << start[i].y;
+    }
+}
+
+} // namespace
+} // namespace ronkoland
