@@ -160,14 +160,14 @@ void level11() {
     post(1120, 550);
     teeVipu(LeverAction::Turn, gate, 1120, 480, 275, 1.5, 30, 0, 2000);
     teeSirkkeli(700, 520, 1, -0.01);
-    teeSirkkeli(900, 150, 1, 0.01);
+    teeSirkkeli(1050, 130, 1, 0.01);
 
     // The belt along the floor, with the clutter on it.
     teeLiukuhihna(420, 720, 0, 1.3, 1, BeltEnd::None, BeltEnd::Gear, 0.8);
     teePaakallo(250, 680, 0, 1);
     teePaakallo(560, 680, 30, 0.9);
-    teeSuupala(1, 1190, 748, 0, 0.5);
-    teeSuupala(1, 1240, 745, 20, 0.5);
+    teeSuupala(1, 45, 385, 0, 0.5);
+    teeSuupala(1, 225, 385, 20, 0.5);
     teeLaatikko(420, 680, 0, 1);
 
     objectives(Objective::Destroy, [] {
@@ -178,7 +178,7 @@ void level11() {
     teeKala(1, 900, 400, 180, 0.7);
     teeKala(1, 640, 620, 0, 0.6);
 
-    placeHeroes({860, 540}, {980, 560});
+    placeHeroes({1190, 660}, {1240, 540});
     teeMaali(520, 345);
     bubbles();
     setTarget(5, "ggggg");
