@@ -147,6 +147,7 @@ const Routes kRoutes(6, {
     {11, openTheCountingRoom},
     {12, eatAndLeave},
     {13, eatFromTheCradles},
+    {14, eatFromTheCradles},
     {15, weaveUpBetweenTheShoals},
     {31, openTheStrongroom},
     {41, loserFliesInto("sirkkeli")},

@@ -1,3 +1,4 @@
+#include <tuple>
 #include <utility>
 
 #include "chapters/chapter06/levels.hpp"
@@ -302,6 +303,78 @@ void level13() {
     teeMaali(1180, 700);
     bubbles();
     setTarget(6, "6g");
+}
+
+/// The drowned store: eight coins stand in cradles on the posts of the old racks, across the whole hold, and the
+/// cargo lies strewn on the floor between them. Two piranhas are shut in the fish traps in the top corners; keep low,
+/// out of their sight, and go from post to post.
+void level14() {
+    level.taustakuva = "puu";
+    setUp({.aika = 99, .aika2 = 75, .z = 0.6});
+    teeReunat(false, true, false, true);
+    seaWater({700, 400}, 7);
+
+    for (const double x : {100, 380, 660, 940, 1200}) {
+        seaRock(x < 640 ? 2 : 1, x, -2, 180, 1.3, x < 640 ? 1 : 0);
+    }
+    seaRock(2, 130, 812, 0, 1.3);
+    seaRock(1, 420, 808, 0, 1.3, 1);
+    seaRock(2, 700, 815, 0, 1.3, 1);
+    seaRock(1, 980, 808, 0, 1.3);
+    seaRock(2, 1220, 812, 0, 1, 1);
+    seaRock(2, -30, 660, 90, 1.1);
+    seaRock(2, 1310, 660, -90, 1.1, 1);
+    const Object left = seaRock(4, 40, 770, 0, 0.6);
+    teeVesikasvit(4, left, 40, 740, 0, 1, 70, 150, 90);
+    const Object right = seaRock(4, 1240, 770, 0, 0.6, 1);
+    teeVesikasvit(4, right, 1240, 740, 0, 1, 90, 160, 70);
+    teeTaustaPala(2, 0, 120, 0, 1.6, true)->toBack();
+
+    // The fish traps in the top corners.
+    for (const double side : {-1.0, 1.0}) {
+        brownSlab(9, 640 + side * 562, 40, 0, 0.45);
+        brownSlab(9, 640 + side * 562, 200, 0, 0.45);
+        brownSlab(8, 640 + side * 485, 120, 0, 0.5);
+        brownSlab(8, 640 + side * 632, 120, 0, 0.5);
+        teeKala(2, 640 + side * 570, 120, side < 0 ? 0 : 180, 0.6);
+    }
+
+    // The racks' posts, each with its cradle.
+    for (const auto& [x, top] : std::initializer_list<std::pair<double, double>>{
+             {110, 600}, {250, 620}, {390, 590}, {530, 620}, {750, 620}, {890, 590}, {1030, 620}, {1170, 600}}) {
+        post(x, top);
+        cradle(x, top);
+    }
+
+    // The cargo, and a trapdoor fallen from the deck.
+    teeLaatikko(180, 745, 0, 1);
+    teeLaatikko(460, 745, 0, 0.9);
+    teeLaatikko(960, 745, 10, 1);
+    teeTynnyri(1, 320, 735, 0, 0.6);
+    teeTynnyri(2, 820, 735, 0, 0.6);
+    teeTynnyri(3, 1100, 735, 0, 0.6, false, true);
+    teeTynnyri(1, 1000, 690, 0, 0.5, false, true);
+    teeTynnyri(2, 600, 745, 90, 0.6, false, true);
+    teeLuukku(1, 660, 770, 0, 0.6, 1, false, false);
+
+    objectives(Objective::Destroy, [] {
+        for (const auto& [x, top, scale] :
+             std::initializer_list<std::tuple<double, double, double>>{{110, 600, 1.2},
+                                                                       {250, 620, 1.4},
+                                                                       {390, 590, 1},
+                                                                       {530, 620, 1.6},
+                                                                       {750, 620, 1.2},
+                                                                       {890, 590, 1.4},
+                                                                       {1030, 620, 1},
+                                                                       {1170, 600, 1.8}}) {
+            teeRaha(1, x, top - 40, 0, scale);
+        }
+    });
+
+    placeHeroes({640, 440}, {640, 330});
+    teeMaali(640, 690);
+    bubbles();
+    setTarget(8, "8g");
 }
 
 } // namespace ronkoland::chapter06

@@ -30,6 +30,7 @@ void level10();
 void level11();
 void level12();
 void level13();
+void level14();
 
 // challenges.cpp
 void level31();

@@ -26,6 +26,8 @@ const ChapterFacts kFacts(6, {
                                   {"kiikkulauta", 1}, {"luukku", 1}, {"kultaraha", 1}, {"reunus", 2}}, {{2, 1}}},
     {13, 90, 70, 0.6, 0, 6, "6g", {{"vesi", 1}, {"kala", 3}, {"sirkkeli", 4}, {"polkky", 2}, {"vipu", 5},
                                    {"laatikko", 1}, {"luukku", 1}, {"kultaraha", 6}, {"reunus", 2}}, {{2, 6}}},
+    {14, 99, 75, 0.6, 0, 8, "8g", {{"vesi", 1}, {"kala", 2}, {"laatikko", 3}, {"tynnyri", 5}, {"luukku", 1},
+                                   {"taustapuska", 8}, {"taustapala", 1}, {"kultaraha", 8}, {"reunus", 2}}, {{2, 8}}},
     {15, 60, 50, 0.4, -90, 0, ">M", {{"vesi", 1}, {"paatti", 1}, {"lipunmyyja", 1}, {"hylkyrunko", 1}, {"hylkymasto", 2},
                                      {"kala", 15}, {"kivi", 4}, {"tynnyri", 2}, {"taustapuska", 3}, {"taustapala", 1},
                                      {"maa", 4}, {"reunus", 2}}, {}},
