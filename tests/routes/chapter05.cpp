@@ -141,6 +141,8 @@ void swingACrocodileAt(Pilot& pilot) {
         }
         pilot.hover(1000);
     }
+}
+
 /// Swings the rig's stand, taken from `side`, towards `pull` until the world leans `way` at least that `hard` and
 /// the spiders have slid out of the `den`, waits clear at `lookout` until all that has come to rest, and carries the
 /// cargo home, taking it from `cargoSide`.
