@@ -45,6 +45,25 @@ void openTheCave(Pilot& pilot) {
             }
         }
         pilot.fetch(objective());
+/// Takes only the fish that swim well clear of the crocodile's jaws, and waits above the pool while there are none.
+void fishClearOfTheJaws(Pilot& pilot) {
+    const Object jaws = nearest("kroko", kCentre);
+    const Target clear{"a fish clear of the jaws", [=](Object fish) {
+                           const Vec2 off = fish->position() - jaws->krokoaisti->position();
+                           return fish->myName == "kala" && fish->maali == Objective::Deliver &&
+                                  (std::abs(off.x) > 180 || std::abs(off.y) > 90);
+                       }};
+    while (!isGoalOpen()) {
+        pilot.fetchAll(clear);
+        if (!isGoalOpen() && !pilot.find(clear)) {
+            pilot.flyTo({560, 380});
+        }
+        // One that stays by the jaws is taken all the same once the wait grows long.
+        const double since = now();
+        pilot.waitUntil([&] { return isGoalOpen() || pilot.find(clear) || now() - since > 6000; });
+        if (!isGoalOpen() && !pilot.find(clear)) {
+            pilot.fetch(objective());
+        }
     }
     pilot.enterGoal();
 }
@@ -61,6 +80,7 @@ const Routes kRoutes(7, {
     {8, fetchAndLeave},
     {9, openTheCave},
     {10, fetchAndLeave},
+    {11, fishClearOfTheJaws},
     {12, fetchAndLeave},
 });
 // clang-format on

@@ -47,6 +47,9 @@ void level10();
 // cliffs.cpp
 void level6();
 
+// pond.cpp
+void level11();
+
 // hollow.cpp
 void level12();
 

@@ -34,6 +34,8 @@ const ChapterFacts kFacts(7, {
                                    {"omena", 2}, {"reunus", 0}}, {{1, 2}}},
     {10, 90, 70, 0.5, 0, 3, "zzz", {{"seepra", 3}, {"kroko", 2}, {"pkaarme", 1}, {"piikit", 2}, {"lyhty", 2},
                                     {"valomaski", 1}, {"bansku", 3}, {"reunus", 1}}, {{1, 3}}},
+    {11, 90, 70, 0.5, 0, 4, "4f", {{"kala", 8}, {"kroko", 1}, {"lyhty", 2}, {"valomaski", 1}, {"vesi", 1},
+                                   {"reunus", 1}}, {{1, 4}}},
     {12, 70, 40, 0.5, 0, 1, "n>M", {{"pnorsu1", 1}, {"pkaarme", 1}, {"lepakko", 1}, {"dynamiitti", 1}, {"laatikko", 1},
                                     {"taskulamppu", 1}, {"bambu", 1}, {"bansku", 3}, {"reunus", 1}}, {{1, 1}}},
 });
