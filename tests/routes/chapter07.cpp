@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "harness/routes.hpp"
 
 namespace ronkoland {
@@ -68,6 +70,39 @@ void fishClearOfTheJaws(Pilot& pilot) {
     pilot.enterGoal();
 }
 
+/// Comes at each crocodile from behind, level with it, and lifts it by the tail, so that it hangs head down with its
+/// jaws away from the trunk. With two players the other brings in the smaller one first while the leader waits, so that
+/// neither swings its jaws past the other, and then waits above the tree while the leader fetches the bigger one.
+void liftByTheTail(Pilot& pilot) {
+    const auto bySize = [] {
+        std::vector<Object> left = all(objective());
+        std::ranges::sort(left, [](Object a, Object b) { return a->skaala > b->skaala; });
+        return left;
+    };
+    const auto mine = [&] {
+        const std::vector<Object> left = bySize();
+        if (pilot.isAlone() || left.empty()) {
+            return pilot.find(objective());
+        }
+        return pilot.leads() ? left.front() : left.size() > 1 ? left.back() : Object();
+    };
+    if (!pilot.isAlone() && pilot.leads()) {
+        const double since = now();
+        pilot.waitUntil([&] { return bySize().size() <= 1 || now() - since > 30000; });
+    }
+    while (const Object jaws = mine()) {
+        const Object back = jaws->swallowedWith.back();
+        pilot.grab(back, Vec2{static_cast<double>(jaws->flip), 0}.rotated(jaws->rotation()));
+        pilot.grab(jaws);
+        pilot.deliver();
+    }
+    if (!isGoalOpen()) {
+        pilot.flyTo({330, 60});
+        pilot.waitUntil(isGoalOpen);
+    }
+    pilot.enterGoal();
+}
+
 // clang-format off
 const Routes kRoutes(7, {
     {1, fetchAndLeave},
@@ -82,6 +117,7 @@ const Routes kRoutes(7, {
     {10, fetchAndLeave},
     {11, fishClearOfTheJaws},
     {12, fetchAndLeave},
+    {14, liftByTheTail},
 });
 // clang-format on
 

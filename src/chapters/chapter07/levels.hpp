@@ -53,4 +53,7 @@ void level11();
 // hollow.cpp
 void level12();
 
+// basking.cpp
+void level14();
+
 } // namespace ronkoland::chapter07
