@@ -117,6 +117,7 @@ const Routes kRoutes(7, {
     {10, fetchAndLeave},
     {11, fishClearOfTheJaws},
     {12, fetchAndLeave},
+    {13, fetchAndLeave},
     {14, liftByTheTail},
 });
 // clang-format on

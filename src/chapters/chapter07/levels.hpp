@@ -53,6 +53,9 @@ void level11();
 // hollow.cpp
 void level12();
 
+// quarry.cpp
+void level13();
+
 // basking.cpp
 void level14();
 

@@ -38,6 +38,9 @@ const ChapterFacts kFacts(7, {
                                    {"reunus", 1}}, {{1, 4}}},
     {12, 70, 40, 0.5, 0, 1, "n>M", {{"pnorsu1", 1}, {"pkaarme", 1}, {"lepakko", 1}, {"dynamiitti", 1}, {"laatikko", 1},
                                     {"taskulamppu", 1}, {"bambu", 1}, {"bansku", 3}, {"reunus", 1}}, {{1, 1}}},
+    {13, 90, 70, 0.5, -90, 3, "nnn", {{"pnorsu1", 2}, {"pnorsu2", 1}, {"dynamiitti", 4}, {"kivipaasi", 6},
+                                      {"taskulamppu", 1}, {"valomaski", 1}, {"piuha", 8}, {"bansku", 1}, {"omena", 1},
+                                      {"reunus", 0}}, {{1, 3}}},
     {14, 90, 70, 0.7, -90, 2, "kk", {{"kroko", 2}, {"vesi", 3}, {"taskulamppu", 1}, {"valomaski", 1}, {"piuha", 14},
                                      {"puu", 1}, {"bansku", 2}, {"reunus", 0}}, {{1, 2}}},
 });
