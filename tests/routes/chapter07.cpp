@@ -103,6 +103,19 @@ void liftByTheTail(Pilot& pilot) {
     pilot.enterGoal();
 }
 
+/// For points: the winner takes the monkey from the roof of the hut on its side, clear of the spears, and both sit
+/// out the clock.
+void monkeyOffTheRoof(Pilot& pilot) {
+    if (pilot.isToWin) {
+        const Vec2 start = pilot.position();
+        pilot.fetch({"a monkey on a roof", [](Object monkey) {
+                         return monkey->maali == Objective::Deliver && !monkey->norsu && monkey->y() < 520;
+                     }});
+        pilot.flyTo(start - Vec2{0, 60 * level.z});
+    }
+    pilot.restUntil([] { return false; });
+}
+
 // clang-format off
 const Routes kRoutes(7, {
     {1, fetchAndLeave},
@@ -119,6 +132,7 @@ const Routes kRoutes(7, {
     {12, fetchAndLeave},
     {13, fetchAndLeave},
     {14, liftByTheTail},
+    {31, monkeyOffTheRoof},
 });
 // clang-format on
 

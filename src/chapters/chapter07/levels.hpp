@@ -59,4 +59,7 @@ void level13();
 // basking.cpp
 void level14();
 
+// challenges.cpp
+void level31();
+
 } // namespace ronkoland::chapter07

@@ -43,6 +43,8 @@ const ChapterFacts kFacts(7, {
                                       {"reunus", 0}}, {{1, 3}}},
     {14, 90, 70, 0.7, -90, 2, "kk", {{"kroko", 2}, {"vesi", 3}, {"taskulamppu", 1}, {"valomaski", 1}, {"piuha", 14},
                                      {"puu", 1}, {"bansku", 2}, {"reunus", 0}}, {{1, 2}}},
+    {31, 60, 50, 0.6, 0, 7, "qAQ", {{"apina", 7}, {"lyhty", 1}, {"valomaski", 1}, {"piuha", 13}, {"kaarmepaa", 1},
+                                    {"keihas", 4}, {"olkikatto", 5}, {"bambu", 14}, {"reunus", 0}}, {{1, 7}}},
 });
 // clang-format on
 
