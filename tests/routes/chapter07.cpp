@@ -116,6 +116,15 @@ void monkeyOffTheRoof(Pilot& pilot) {
     pilot.restUntil([] { return false; });
 }
 
+/// For points among bats, which cost whoever they catch: the winner delivers parcel after parcel, and the other keeps
+/// to the wing, where it can dodge them.
+void fetchOnAmongBats(Pilot& pilot) {
+    if (pilot.isToWin) {
+        pilot.fetchAll();
+    }
+    pilot.waitUntil([] { return false; });
+}
+
 // clang-format off
 const Routes kRoutes(7, {
     {1, fetchAndLeave},
@@ -133,6 +142,7 @@ const Routes kRoutes(7, {
     {13, fetchAndLeave},
     {14, liftByTheTail},
     {31, monkeyOffTheRoof},
+    {32, fetchOnAmongBats},
 });
 // clang-format on
 

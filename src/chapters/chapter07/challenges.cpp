@@ -47,4 +47,54 @@ void level31() {
     setTarget(7, "qAQ");
 }
 
+/// For points in the rain, between stone walls: a tarn on a shelf of rock that stands on two columns in the middle,
+/// with the biggest parcel afloat in it under the goal, and a well between the columns where a flashlight lies lit
+/// under the water. The
+/// parcels lie on either side alike, and three bats hunt over them.
+void level32() {
+    setUp({.aika = 90, .aika2 = 80, .z = 0.6});
+    playTrack("TaustaSade.mp3");
+    level.tuuleeko = true;
+    level.teeSalamoita = true;
+    rain(1.4);
+    teeReunat(true, true, true, true);
+
+    // The well, and the ground on either side of it.
+    teeVesi(1, 1, 640, 730, 0, 0.7);
+    teeLyhty(3, 640, 770, 180, 1, 0.7);
+    dimmed(teeMaata(1, 1, 300, 790, 0, 2.6, 0));
+    dimmed(teeMaata(1, 1, 980, 790, 0, 2.6, 1));
+    dimmed(teeMaata(1, 2, 555, 715, 90, 0.6, 0));
+    dimmed(teeMaata(1, 2, 725, 715, 90, 0.6, 1));
+    // The tarn on its shelf, which stands on two columns over the well.
+    dimmed(teeMaata(1, 2, 500, 590, 90, 1, 0));
+    dimmed(teeMaata(1, 2, 780, 590, 90, 1, 1));
+    teeVesi(2, 1, 640, 300, 0, 0.9);
+    dimmed(teeMaata(1, 2, 640, 380, 0, 2, 0));
+    dimmed(teeMaata(1, 2, 440, 285, 90, 0.5, 0));
+    dimmed(teeMaata(1, 2, 840, 285, 90, 0.5, 1));
+
+    // A ledge in each wall for each player to start from.
+    dimmed(teeMaata(1, 2, 40, 420, 0, 1.1, 0));
+    dimmed(teeMaata(1, 2, 1240, 420, 0, 1.1, 1));
+    teeLepakko(1, 640, 200, 0, 1.2, 60, 0);
+    teeLepakko(1, 250, 300, 0, 1, 40, 20);
+    teeLepakko(1, 1030, 300, 0, 1, -40, 20);
+
+    objectives(Objective::Deliver, [] {
+        worth(2000, teePaketti(1, 640, 250, 0, 2));
+        worth(1700, teePaketti(1, 200, 620, 0, 1.8));
+        worth(1500, teePaketti(1, 1080, 620, 0, 1.5));
+        worth(1300, teePaketti(1, 290, 640, 0, 1.3));
+        worth(1100, teePaketti(1, 990, 640, 0, 1.1));
+        worth(1200, teePaketti(2, 390, 650, 0, 1.2));
+        worth(1200, teePaketti(2, 890, 650, 0, 1.2));
+        worth(900, teePaketti(2, 640, 690, 0, 1));
+    });
+
+    placeHeroes({55, 350}, {1225, 350});
+    teeMaali(640, 120);
+    setTarget(8, "qpQ");
+}
+
 } // namespace ronkoland::chapter07

@@ -61,5 +61,6 @@ void level14();
 
 // challenges.cpp
 void level31();
+void level32();
 
 } // namespace ronkoland::chapter07

@@ -45,6 +45,8 @@ const ChapterFacts kFacts(7, {
                                      {"puu", 1}, {"bansku", 2}, {"reunus", 0}}, {{1, 2}}},
     {31, 60, 50, 0.6, 0, 7, "qAQ", {{"apina", 7}, {"lyhty", 1}, {"valomaski", 1}, {"piuha", 13}, {"kaarmepaa", 1},
                                     {"keihas", 4}, {"olkikatto", 5}, {"bambu", 14}, {"reunus", 0}}, {{1, 7}}},
+    {32, 90, 80, 0.6, 0, 8, "qpQ", {{"paketti", 8}, {"lepakko", 3}, {"vesi", 2}, {"taskulamppu", 1}, {"valomaski", 1},
+                                    {"reunus", 4}}, {{1, 8}}},
 });
 // clang-format on
 
