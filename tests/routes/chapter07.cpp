@@ -143,6 +143,7 @@ const Routes kRoutes(7, {
     {14, liftByTheTail},
     {31, monkeyOffTheRoof},
     {32, fetchOnAmongBats},
+    {41, loserFliesInto("kirveentera")},
 });
 // clang-format on
 

@@ -97,4 +97,44 @@ void level32() {
     setTarget(8, "qpQ");
 }
 
+/// A death match in the dark and the rain, over a pool between two cliffs. An axe lies on a bamboo shelf on each
+/// cliff, dynamite on each bank, and a beam on a rock in the pool swings up on its lever; four bats hunt everyone
+/// alike.
+void level41() {
+    setUp({.aika = 99999, .aika2 = 99999, .z = 0.6});
+    playTrack("TaustaSade.mp3");
+    level.tuuleeko = true;
+    level.teeSalamoita = true;
+    rain(1.4);
+
+    teeVesi(2, 1, 640, 760, 0, 1);
+    dimmed(teeMaata(1, 1, 200, 780, 0, 2.6, 0));
+    dimmed(teeMaata(1, 1, 1080, 780, 0, 2.6, 1));
+    dimmed(teeMaata(1, 2, -20, 380, 90, 2.5, 0));
+    dimmed(teeMaata(1, 2, 1300, 380, 90, 2.5, 1));
+    dimmed(teeMaata(1, 2, 640, 745, 0, 0.5, 0));
+    dimmed(teeMaata(1, 2, 745, 655, 90, 0.6, 0));
+    teeLyhty(-1, 86, 230, 0, 1, 0, 1);
+    teeLyhty(-1, 1194, 230, 0, 1, 0, -1);
+
+    teeOlkiMaja(5, 150, 420, 0, 1);
+    teeOlkiMaja(5, 1130, 420, 0, 1);
+    teeKirves(170, 400, 0, 1, 1);
+    teeKirves(1110, 400, 0, 1, -1);
+    teeDynamiitti(330, 690, 0, 1);
+    teeDynamiitti(950, 690, 0, 1);
+
+    const Object beam = withType(BodyType::Kinematic, teePolkky(2, 745, 560, -187, 1.2, true));
+    teeVipu(LeverAction::Turn, beam, 640, 715, -90, 1, -120, 0, 1000);
+
+    for (const auto& [x, y, vx] : {std::tuple{420, 200, 50}, {860, 200, -50}, {520, 380, 40}, {760, 380, -40}}) {
+        teeLepakko(1, x, y, 0, 1.2, vx, 0);
+    }
+
+    placeHeroes({140, 610}, {1140, 610});
+    teeMaali(-100, -100);
+    teePimeys(7, 0, 0, 0.6, 0, -7, 7);
+    setTarget(3, "q+Q");
+}
+
 } // namespace ronkoland::chapter07

@@ -62,5 +62,6 @@ void level14();
 // challenges.cpp
 void level31();
 void level32();
+void level41();
 
 } // namespace ronkoland::chapter07

@@ -47,6 +47,8 @@ const ChapterFacts kFacts(7, {
                                     {"keihas", 4}, {"olkikatto", 5}, {"bambu", 14}, {"reunus", 0}}, {{1, 7}}},
     {32, 90, 80, 0.6, 0, 8, "qpQ", {{"paketti", 8}, {"lepakko", 3}, {"vesi", 2}, {"taskulamppu", 1}, {"valomaski", 1},
                                     {"reunus", 4}}, {{1, 8}}},
+    {41, 99999, 99999, 0.6, 0, 3, "q+Q", {{"polkky", 1}, {"vipu", 1}, {"kirves", 2}, {"lepakko", 4}, {"dynamiitti", 2},
+                                          {"vesi", 1}, {"bambu", 6}, {"lyhty", 2}, {"valomaski", 1}, {"reunus", 0}}, {}},
 });
 // clang-format on
 
