@@ -144,6 +144,7 @@ const Routes kRoutes(7, {
     {31, monkeyOffTheRoof},
     {32, fetchOnAmongBats},
     {41, loserFliesInto("kirveentera")},
+    {42, loserFliesInto("sirkkeli")},
 });
 // clang-format on
 

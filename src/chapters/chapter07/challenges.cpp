@@ -137,4 +137,44 @@ void level41() {
     setTarget(3, "q+Q");
 }
 
+/// A death match in a quarry's workshop in the rain, under a ceiling of rock that buries the goal. Two conveyors run
+/// out from the middle to a slow saw at either end, spikes hang from the rock, and the weapons lie about: an axe and a
+/// club on the ledges where the players start, spears on the belts, and a motor saw by the lantern on the pillar.
+void level42() {
+    setUp({.aika = 99, .aika2 = 99, .z = 0.5});
+    playTrack("TaustaSade.mp3");
+    level.tuuleeko = true;
+    level.teeSalamoita = true;
+    rain(1.4);
+    teeReunat(false, false, false, true);
+
+    // The rock overhead, deep enough to bury the goal that opens in it.
+    dimmed(teeMaata(1, 2, 300, -120, 180, 4, 0));
+    dimmed(teeMaata(1, 2, 980, -90, 180, 3, 1));
+    teePiikit(450, 45, 180, 1, true);
+    teePiikit(830, 45, 180, 1, true);
+
+    dimmed(teeMaata(1, 2, 320, 860, 0, 4, 0));
+    dimmed(teeMaata(1, 2, 960, 860, 0, 4, 1));
+    teeLiukuhihna(330, 735, 0, 1, -1, BeltEnd::Gear, BeltEnd::Gear);
+    teeLiukuhihna(950, 735, 0, 1, 1, BeltEnd::Gear, BeltEnd::Gear);
+    teeSirkkeli(60, 700, 1.5, -0.025);
+    teeSirkkeli(1220, 700, 1.5, 0.025);
+
+    dimmed(teeMaata(1, 2, 160, 430, 0, 1.6, 1));
+    dimmed(teeMaata(1, 2, 1120, 430, 0, 1.6, 0));
+    dimmed(teeMaata(1, 2, 640, 660, 90, 1.2, 0));
+    dimmed(teeMaata(1, 2, 640, 545, 0, 1.2, 0));
+    teeKirves(65, 375, 0, 0.9, 1);
+    teeNuija(1200, 300, 90, 0.9);
+    teeLyhty(2, 590, 470, 0, 1, 0.6);
+    teeMoposaha(1, 680, 465, 0, 0.8);
+    teeKeihas(430, 700, 0, 0.5);
+    teeKeihas(850, 700, 180, 0.5);
+
+    placeHeroes({190, 350}, {1070, 350});
+    teeMaali(250, -150);
+    setTarget(0, "q+Q");
+}
+
 } // namespace ronkoland::chapter07

@@ -63,5 +63,6 @@ void level14();
 void level31();
 void level32();
 void level41();
+void level42();
 
 } // namespace ronkoland::chapter07

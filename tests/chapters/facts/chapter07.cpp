@@ -49,6 +49,10 @@ const ChapterFacts kFacts(7, {
                                     {"reunus", 4}}, {{1, 8}}},
     {41, 99999, 99999, 0.6, 0, 3, "q+Q", {{"polkky", 1}, {"vipu", 1}, {"kirves", 2}, {"lepakko", 4}, {"dynamiitti", 2},
                                           {"vesi", 1}, {"bambu", 6}, {"lyhty", 2}, {"valomaski", 1}, {"reunus", 0}}, {}},
+    // A club's head and a motor saw's blade are counted among the saws.
+    {42, 99, 99, 0.5, 0, 0, "q+Q", {{"lyhty", 1}, {"valomaski", 1}, {"piikit", 2}, {"sirkkeli", 4}, {"liukuhihna1", 2},
+                                    {"liukuhihnaratas2", 4}, {"nuija", 1}, {"kirves", 1}, {"keihas", 2}, {"moposaha", 1},
+                                    {"reunus", 1}}, {}},
 });
 // clang-format on
 
