@@ -141,6 +141,7 @@ const Routes kRoutes(7, {
     {12, fetchAndLeave},
     {13, fetchAndLeave},
     {14, liftByTheTail},
+    {15, fetchAndLeave},
     {31, monkeyOffTheRoof},
     {32, fetchOnAmongBats},
     {41, loserFliesInto("kirveentera")},

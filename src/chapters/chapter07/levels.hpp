@@ -59,6 +59,9 @@ void level13();
 // basking.cpp
 void level14();
 
+// storm.cpp
+void level15();
+
 // challenges.cpp
 void level31();
 void level32();
