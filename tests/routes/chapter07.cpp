@@ -60,11 +60,12 @@ void fishClearOfTheJaws(Pilot& pilot) {
         if (!isGoalOpen() && !pilot.find(clear)) {
             pilot.flyTo({560, 380});
         }
-        // One that stays by the jaws is taken all the same once the wait grows long.
+        // One that stays by the jaws is taken all the same once the wait grows long, from above and behind the head.
         const double since = now();
         pilot.waitUntil([&] { return isGoalOpen() || pilot.find(clear) || now() - since > 6000; });
-        if (!isGoalOpen() && !pilot.find(clear)) {
-            pilot.fetch(objective());
+        if (const Object stayer = isGoalOpen() || pilot.find(clear) ? Object() : pilot.find(objective())) {
+            pilot.grab(stayer, {1, -1});
+            pilot.deliver();
         }
     }
     pilot.enterGoal();
