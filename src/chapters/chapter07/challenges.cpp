@@ -8,8 +8,7 @@ namespace ronkoland::chapter07 {
 void level31() {
     setUp({.aika = 60, .aika2 = 50, .z = 0.6});
     playTrack("TaustaSade.mp3");
-    level.tuuleeko = true;
-    level.teeSalamoita = true;
+    lightning();
     rain(1.4);
 
     dimmed(teeMaata(1, 1, 340, 780, 0, 3, 0));
@@ -54,8 +53,7 @@ void level31() {
 void level32() {
     setUp({.aika = 90, .aika2 = 80, .z = 0.6});
     playTrack("TaustaSade.mp3");
-    level.tuuleeko = true;
-    level.teeSalamoita = true;
+    lightning();
     rain(1.4);
     teeReunat(true, true, true, true);
 
@@ -103,8 +101,7 @@ void level32() {
 void level41() {
     setUp({.aika = 99999, .aika2 = 99999, .z = 0.6});
     playTrack("TaustaSade.mp3");
-    level.tuuleeko = true;
-    level.teeSalamoita = true;
+    lightning();
     rain(1.4);
 
     teeVesi(2, 1, 640, 760, 0, 1);
@@ -143,8 +140,7 @@ void level41() {
 void level42() {
     setUp({.aika = 99, .aika2 = 99, .z = 0.5});
     playTrack("TaustaSade.mp3");
-    level.tuuleeko = true;
-    level.teeSalamoita = true;
+    lightning();
     rain(1.4);
     teeReunat(false, false, false, true);
 
