@@ -47,6 +47,10 @@ void openTheCave(Pilot& pilot) {
             }
         }
         pilot.fetch(objective());
+    }
+    pilot.enterGoal();
+}
+
 /// Takes only the fish that swim well clear of the crocodile's jaws, and waits above the pool while there are none.
 void fishClearOfTheJaws(Pilot& pilot) {
     const Object jaws = nearest("kroko", kCentre);
