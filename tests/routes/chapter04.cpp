@@ -73,19 +73,25 @@ Route feedToNearest(std::vector<Name> hazards) {
 }
 
 /// Each ninja off its ledge and onto the belt below, and then out of their reach while the belt takes them all to
-/// the blade. A ninja is on the belt once it is below `beltTop`.
-Route ontoTheBelt(double beltTop, Vec2 lookout) {
+/// the blade. A ninja is on the belt once it is below `beltTop` and over the belt, between `from` and `to`; one that
+/// leaps back up, or slips off the belt's end, is taken over it again.
+Route ontoTheBelt(double beltTop, double from, double to, Vec2 lookout) {
     return [=](Pilot& pilot) {
-        const Target offTheBelt{"a ninja off the belt",
-                                [=](Object object) { return kNinja.fits(object) && object->y() < beltTop; }};
-        while (!isGoalOpen() && pilot.find(offTheBelt)) {
+        const Target offTheBelt{"a ninja off the belt", [=](Object object) {
+                                    return kNinja.fits(object) &&
+                                           (object->y() < beltTop || object->x() < from || object->x() > to);
+                                }};
+        while (!isGoalOpen()) {
+            if (!pilot.find(offTheBelt)) {
+                pilot.headFor(lookout);
+                continue;
+            }
             pilot.grab(offTheBelt);
-            while (pilot.held() && pilot.headFor({pilot.position().x, beltTop - 40}) > 25) {
+            // Well along, so that it has no long ride.
+            const Vec2 over{std::max(pilot.position().x, (from + 2 * to) / 3), beltTop - 40};
+            while (pilot.held() && pilot.headFor(over) > 25) {
             }
             pilot.release();
-        }
-        while (!isGoalOpen()) {
-            pilot.headFor(lookout);
         }
         pilot.enterGoal();
     };
@@ -230,7 +236,7 @@ const Routes kRoutes(4, {
     {6, feedToNearest({"sirkkeli", "tuli"})},
     {7, feedToNearest({"sirkkeli", "tuli"})},
     {8, feedToNearest({"sirkkeli", "tuli"})},
-    {9, ontoTheBelt(590, {640, 280})},
+    {9, ontoTheBelt(590, 110, 1240, {640, 280})},
     {10, feedTheCrocodiles(480, {{420, 280}, {420, 400}, {420, 520}}, {330, 400})},
     {11, plantTheStick({780, 690}, {250, 300})},
     {12, rescueTheCalf({355, 400})},

@@ -9,14 +9,14 @@ void level9() {
     level.taustakuva = "temppeli";
     setUp({.aika = 70, .aika2 = 60, .z = 0.5});
 
-    teeLiukuhihna(500, 640, 0, 2, 1, BeltEnd::None, BeltEnd::None);
-    teeSirkkeli(1250, 630, 4.333, -1);
+    teeLiukuhihna(472, 640, 0, 2, 1, BeltEnd::None, BeltEnd::None);
+    teeSirkkeli(1250, 810, 4.333, -1);
     teeKivipaasi(9, 1, 300, 790, 0, 2.2, 1, true);
     teeKivipaasi(9, 1, 900, 790, 0, 2.2, 1, true);
     teeKivipaasi(9, 1, 140, 380, 0, 0.9, 1, true);
     teeKivipaasi(9, 1, 500, 440, 0, 0.7, 1, true);
     teeKivipaasi(9, 1, 840, 360, 0, 0.9, 1, true);
-    teeKivipaasi(8, 1, 10, 500, 0, 0.7, 1, true);
+    teeKivipaasi(8, 1, 10, 545, 0, 1, 1, true);
     teeKivipaasi(5, 1, 40, 340, 0, 0.5, 1, true);
     teeKivipaasi(5, 1, 960, 320, 0, 0.5, 1, true);
     teeKivipaasi(9, 1, 1070, 250, 0, 0.5, 1, true);
