@@ -13,10 +13,10 @@ void level4() {
     teeKivipaasi(9, 1, 1250, 200, -90, 1, 1, true);
     teeKivipaasi(9, 1, 1040, 700, 90, 0.6, 1, true);
     teeKivipaasi(9, 1, 480, 100, -90, 0.6, 1, true);
-    teeKivipaasi(9, 1, 720, 90, -90, 0.5, 1, true);
-    teeKivipaasi(9, 1, 760, 710, -90, 0.5, 1, true);
-    teeKivipaasi(9, 1, 250, 710, -90, 0.5, 1, true);
-    teeKivipaasi(9, 1, 250, 90, -90, 0.5, 1, true);
+    teeKivipaasi(3, 1, 884, 79, 90, 2, -1, true);
+    teeKivipaasi(3, 1, 808, 721, 90, 2, 1, true);
+    teeKivipaasi(3, 1, 298, 721, 90, 2, 1, true);
+    teeKivipaasi(3, 1, 298, 79, 90, 2, -1, true);
     teeSirkkeli(1040, 560, 2, 1);
     teeSirkkeli(480, 240, 2, -1);
 
@@ -24,7 +24,7 @@ void level4() {
         teeApina(2, 1005, 740, -90, 1);
         teeApina(2, 440, 60, -90, 1.2);
         teeApina(2, 1210, 420, -90, 1.6);
-        teeApina(2, 685, 90, -90, 1.3);
+        teeApina(2, 801, 90, -90, 1.3);
         teeApina(2, 725, 710, -90, 1.5);
     });
 
