@@ -32,7 +32,7 @@ void level7() {
     objectives(Objective::Destroy, [] {
         teeApina(2, 690, 645, 0, 1.3);
         teeApina(2, 560, 640, 0, 1.4);
-        teeApina(2, 950, 660, 0, 1.5);
+        teeApina(2, 915, 660, 0, 1.5);
     });
     objectives(Objective::Protect, [] { teePikkuNorsu(1, 130, 640, 0, 4); });
 
