@@ -41,18 +41,18 @@ void level5() {
 
     teeKivipaasi(9, 1, 1250, 626, -90, 1, 1, true);
     teeKivipaasi(9, 1, 1250, 174, -90, 1, 1, true);
-    teeKivipaasi(8, 1, 630, 512, -90, 1, 1, true);
-    teeKivipaasi(8, 1, 990, 512, -90, 1, 1, true);
-    teeKivipaasi(8, 1, 630, 288, -90, 1, 1, true);
-    teeKivipaasi(8, 1, 990, 288, -90, 1, 1, true);
-    teeKivipaasi(9, 1, 420, 669, -90, 0.813, 1, true);
-    teeKivipaasi(9, 1, 420, 131, -90, 0.813, 1, true);
-    teeKivipaasi(9, 1, 230, 720, -90, 0.5, 1, true);
+    teeKivipaasi(8, 1, 617, 512, -90, 1, 1, true);
+    teeKivipaasi(8, 1, 977, 512, -90, 1, 1, true);
+    teeKivipaasi(8, 1, 617, 288, -90, 1, 1, true);
+    teeKivipaasi(8, 1, 977, 288, -90, 1, 1, true);
+    teeKivipaasi(9, 1, 420, 656, -90, 0.9, 1, true);
+    teeKivipaasi(9, 1, 420, 144, -90, 0.9, 1, true);
+    teeKivipaasi(3, 1, 264, 742, 90, 1.5, 1, true);
     teeKivipaasi(6, 1, 395, 775, -90, 0.3, 1, true);
     teeKivipaasi(6, 1, 395, 25, -90, 0.3, -1, true);
     teeKivipaasi(5, 1, 1195, 600, -90, 0.6, 1, true);
     teeKivipaasi(5, 1, 1195, 200, -90, 0.6, 1, true);
-    teeKivipaasi(9, 1, 190, 400, -90, 0.6, 1, true);
+    teeKivipaasi(3, 1, 255, 96, 90, 2.4, -1, true);
     teeSoihtu(2, 545, 492, -90, 1, false, 1);
     teeSoihtu(2, 545, 308, -90, 1, false, -1);
     teeLaatikko(1205, 510, -90, 1);
@@ -68,8 +68,8 @@ void level5() {
         teeApina(2, 195, 720, -90, 1.5);
     });
 
-    placeHeroes({150, 450}, {150, 350});
-    teeMaali(150, 150);
+    placeHeroes({150, 140}, {150, 50});
+    teeMaali(130, 610);
     setTarget(5, "aaaaa");
 }
 
