@@ -179,21 +179,21 @@ void level14() {
     teeKivipaasi(9, 1, 1262, 400, -90, 2, 1, true);
     teeKivipaasi(4, 1, 1140, 380, -90, 1.3, 1, true);
     teeKivipaasi(4, 1, 1133, 600, -90, 1.46, 1, true);
-    teeKivipaasi(9, 1, 345, 700, -90, 0.5, 1, true);
-    teeKivipaasi(9, 1, 300, 100, -90, 0.5, 1, true);
-    teeKivipaasi(9, 1, 650, 650, -90, 0.5, 1, true);
+    teeKivipaasi(3, 1, 401, 707, 90, 2, 1, true);
+    teeKivipaasi(3, 1, 356, 93, 90, 2, -1, true);
+    teeKivipaasi(9, 1, 650, 680, -90, 0.5, 1, true);
     teeKivipaasi(9, 1, 850, 120, -90, 0.5, 1, true);
     teeKivipaasi(9, 1, 600, 380, -90, 0.7, 1, true);
     teeKivipaasi(8, 1, 700, 812, -90, 1.5, 1, true);
     teeKivipaasi(9, 1, 15, 200, -90, 0.6, 1, true);
-    teeKivipaasi(8, 1, 790, -12, -90, 1.5, 1, true);
+    teeKivipaasi(8, 1, 740, -12, -90, 1.5, 1, true);
     teePiikit(1224, 730, -90, 1.4, true);
     teeKiikku(3, 2, 70, -96, 960, 406, -90, 1.3, 1);
     teeKongi(40, 200, -90, 0.7);
     teeDynamiitti(560, 300, 0, 1.5);
 
     objectives(Objective::Destroy, [] {
-        teeApina(2, 620, 650, -90, 1.1);
+        teeApina(2, 620, 680, -90, 1.1);
         teeApina(2, 815, 170, -90, 1.2);
         teeApina(2, 930, 530, -90, 2.2);
     });
