@@ -142,7 +142,7 @@ void level13() {
     teeKivipaasi(9, 1, 740, 110, -90, 0.55, 1, true);
     teeKivipaasi(6, 1, 775, 30, -90, 0.3, 1, true);
     teeKivipaasi(9, 1, 990, 650, -90, 0.9, 1, true);
-    teeKivipaasi(9, 1, 1000, 120, -90, 0.55, 1, true);
+    teeKivipaasi(9, 1, 1000, 112, -90, 0.55, 1, true);
     teeSirkkeli(1320, 450, 3, 1);
     teeSirkkeli(1320, 80, 3, -1);
     firePot({700, 100});
