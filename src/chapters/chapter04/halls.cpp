@@ -14,12 +14,12 @@ void level9() {
     teeKivipaasi(9, 1, 300, 790, 0, 2.2, 1, true);
     teeKivipaasi(9, 1, 900, 790, 0, 2.2, 1, true);
     teeKivipaasi(9, 1, 140, 380, 0, 0.9, 1, true);
-    teeKivipaasi(9, 1, 500, 440, 0, 0.7, 1, true);
+    teeKivipaasi(9, 1, 122, 540, 0, 0.7, 1, true);
     teeKivipaasi(9, 1, 840, 360, 0, 0.9, 1, true);
     teeKivipaasi(8, 1, 10, 545, 0, 1, 1, true);
-    teeKivipaasi(5, 1, 40, 340, 0, 0.5, 1, true);
-    teeKivipaasi(5, 1, 960, 320, 0, 0.5, 1, true);
-    teeKivipaasi(9, 1, 1070, 250, 0, 0.5, 1, true);
+    teeKivipaasi(8, 1, 1245, 100, 0, 0.97, 1, true);
+    teeKivipaasi(8, 1, 958, 155, 0, 1.3, 1, true);
+    teeKivipaasi(9, 1, 1175, 250, 0, 0.5, 1, true);
     const Object beam = teeKivipaasi(9, 1, 640, 40, 0, 1.6, 1, true);
     teeKiinaLyhty(450, 120, 0, 1.3, beam);
     teeKiinaLyhty(570, 120, 0, 1.3, beam);
@@ -28,15 +28,15 @@ void level9() {
 
     objectives(Objective::Destroy, [] {
         teeApina(2, 230, 340, 0, 1.6);
-        teeApina(2, 1070, 210, 0, 1.6);
+        teeApina(2, 1150, 210, 0, 1.6);
         teeApina(2, 780, 320, 0, 1.6);
     });
     objectives(Objective::Protect, [] {
         teePikkuNorsu(1, 100, 330, 0, 2);
-        teePikkuNorsu(1, 890, 310, 0, 2);
+        teePikkuNorsu(1, 872, 310, 0, 2);
     });
 
-    placeHeroes({460, 400}, {550, 400});
+    placeHeroes({120, 500}, {190, 500});
     teeMaali(300, 200);
     teePimeys(4, 0, 0, 0.6, 90, 6, 9.4);
     setTarget(3, "aaa");
