@@ -22,8 +22,8 @@ void level6() {
     teeKivipaasi(4, 1, 1180, 515, -90, 0.8, 1, true);
     teeKivipaasi(4, 1, 1180, 285, -90, 0.8, 1, true);
     teeKivipaasi(4, 1, 225, 400, -90, 0.3, 1, true);
-    teeSirkkeli(1275, 630, 1, 1);
-    teeSirkkeli(1275, 170, 1, -1);
+    teeSirkkeli(1262, 630, 1, 1);
+    teeSirkkeli(1262, 170, 1, -1);
     teeSoihtu(2, 780, 775, -90, 1, false, 1);
     teeSoihtu(2, 780, 25, -90, 1, false, -1);
     teePaviljonki(1, 1050, 400, -90, 1, 2);
