@@ -69,7 +69,7 @@ void level5() {
     });
 
     placeHeroes({150, 140}, {150, 50});
-    teeMaali(130, 610);
+    teeMaali(130, 560);
     setTarget(5, "aaaaa");
 }
 
