@@ -6,6 +6,14 @@ namespace {
 /// Down the reef on the left, out of the piranhas' sight, and into the goal beside the wreck.
 void diveByTheReef(Pilot& pilot) { pilot.enterGoal({{450, 700}, {900, 720}}); }
 
+/// Down through the trapdoor that hangs open, then the locker's lid is lifted by its handle for the gold inside it.
+void liftTheLockerLid(Pilot& pilot) {
+    if (pilot.leads()) {
+        pilot.openHatch(nearest("luukkukahva", {1120, 280}));
+    }
+    eatAndLeave(pilot);
+}
+
 /// The lever under the shelf pulls the peg that holds the gold locker shut; then a tug on the handle lets the floats
 /// burst its lid open, and once they have gone the gold lies on the locker's floor.
 void burstTheLocker(Pilot& pilot) {
@@ -139,6 +147,7 @@ void openTheCountingRoom(Pilot& pilot) {
 // clang-format off
 const Routes kRoutes(6, {
     {1, diveByTheReef},
+    {2, liftTheLockerLid},
     {3, burstTheLocker},
     {5, ledgeToLedge},
     {8, downThroughTheHatchway},

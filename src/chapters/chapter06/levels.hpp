@@ -32,6 +32,9 @@ void level12();
 void level13();
 void level14();
 
+// hold.cpp
+void level2();
+
 // challenges.cpp
 void level31();
 void level41();

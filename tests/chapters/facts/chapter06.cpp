@@ -9,6 +9,8 @@ namespace {
 const ChapterFacts kFacts(6, {
     {1, 99, 99, 0.6, -90, 0, ">M", {{"vesi", 1}, {"paatti", 1}, {"lipunmyyja", 1}, {"hylkyrunko", 1}, {"hylkymasto", 2},
                                     {"kala", 5}, {"kivi", 5}, {"taustapuska", 2}, {"taustapala", 1}, {"maa", 8}}, {}},
+    {2, 80, 70, 0.6, -90, 2, "gg", {{"vesi", 1}, {"kala", 3}, {"tykki", 1}, {"luukku", 2}, {"kookos", 3},
+                                   {"laatikko", 5}, {"ananas", 1}, {"bansku", 1}, {"taustapala", 2}, {"reunus", 1}}, {{2, 2}}},
     {3, 80, 70, 0.6, -90, 3, "ggg", {{"vesi", 1}, {"kala", 2}, {"tykki", 1}, {"luukku", 2}, {"polkky", 1}, {"vipu", 1},
                                      {"kookos", 12}, {"laatikko", 3}, {"taustapala", 1}, {"reunus", 2}}, {{2, 3}}},
     {5, 60, 60, 0.6, -90, 3, "ggg", {{"vesi", 1}, {"kala", 2}, {"sirkkeli", 2}, {"ratas", 2}, {"taustapala", 1},
