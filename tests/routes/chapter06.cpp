@@ -38,6 +38,25 @@ void burstTheLocker(Pilot& pilot) {
 /// From ledge to ledge past the turning wheels, eating the gold, and down to the goal.
 void ledgeToLedge(Pilot& pilot) { eatAndLeave(pilot); }
 
+/// The lever on the floor swings the beam off the nook's mouth and over to the other side, out of the way of whoever
+/// threw it; then the coin in the nook is eaten.
+void swingTheBeamAside(Pilot& pilot) {
+    const Object beam = nearest("polkky", {1230, 470});
+    const double barring = beam->rotation();
+    const auto turnedBy = [=](double degrees) {
+        return [=] { return std::abs(std::remainder(beam->rotation() - barring, 360.0)) > degrees; };
+    };
+    if (pilot.leads()) {
+        // From the open side, and back off so as not to throw it back.
+        pilot.holdAgainst("vipu", turnedBy(3), {0, -1});
+        pilot.flyTo({1000, 180});
+    }
+    pilot.waitUntil(turnedBy(70));
+    // In at the nook's mouth, under its roof.
+    pilot.eat("kultaraha", {0, -1});
+    pilot.enterGoal();
+}
+
 /// The cubby's lever swings its gate aside for the coin in it; the lever on the post across the deck then turns the log
 /// slowly end over end, and the way down lies past the saw while the log stands on end. A partner waits above the
 /// hatchway meanwhile.
@@ -150,6 +169,7 @@ const Routes kRoutes(6, {
     {2, liftTheLockerLid},
     {3, burstTheLocker},
     {5, ledgeToLedge},
+    {7, swingTheBeamAside},
     {8, downThroughTheHatchway},
     {9, shoveTheSawAside},
     {10, eatFromTheCradles},

@@ -34,6 +34,7 @@ void level14();
 
 // hold.cpp
 void level2();
+void level7();
 
 // challenges.cpp
 void level31();
