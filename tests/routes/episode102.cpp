@@ -40,9 +40,24 @@ void loadTheBelt(Pilot& pilot) {
     fetchAndLeave(pilot);
 }
 
+/// The saws sweep everything above the goal: lift each reindeer in low. Two share the herd, the smallest reindeer to
+/// the second hero, and whoever is done first waits on the bench, out of the saws' way.
+void keepUnderTheSaws(Pilot& pilot) {
+    if (pilot.isAlone()) {
+        pilot.fetchAll();
+    } else {
+        const bool small = !pilot.leads();
+        pilot.fetchAll({"my share of the herd", [=](Object deer) { return (deer->skaala < 0.45) == small; }});
+    }
+    if (!isGoalOpen()) {
+        pilot.flyTo({200, 420});
+    }
+    pilot.enterGoal();
+}
+
 // clang-format off
 const Routes kRoutes(102, {
-    {1, leadTheReindeerOff}, {2, loadTheBelt}, {3, fetchAndLeave},
+    {1, leadTheReindeerOff}, {2, loadTheBelt}, {3, fetchAndLeave}, {8, keepUnderTheSaws},
 });
 // clang-format on
 

@@ -29,4 +29,7 @@ void level2();
 // falls.cpp
 void level3();
 
+// rink.cpp
+void level8();
+
 } // namespace ronkoland::episode102

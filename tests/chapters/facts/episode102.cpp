@@ -14,6 +14,8 @@ const ChapterFacts kFacts(102, {
     {3, 99, 65, 0.5, -90, 6, "6P", {{"maa", 2}, {"liukuhihna1", 2}, {"liukuhihnaratas2", 1}, {"sirkkeli", 1},
                                     {"polkky", 4}, {"kivipaasi", 3}, {"bansku", 1}, {"omena", 1}, {"ananas", 1},
                                     {"lahja", 6}}, {{1, 6}}},
+    {8, 55, 45, 0.8, 0, 3, "ZZZ", {{"maa", 2}, {"sirkkeli", 2}, {"polkky", 2}, {"kivipaasi", 2}, {"bambu", 1},
+                                   {"vesi", 1}, {"jaata2", 1}, {"keihas", 4}, {"poro", 3}}, {{1, 3}}},
 });
 // clang-format on
 
