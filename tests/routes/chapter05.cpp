@@ -143,6 +143,38 @@ void swingACrocodileAt(Pilot& pilot) {
     }
 }
 
+/// Carries a floating doll slowly to `rest`, slowly enough that its creature is hardly stirred, and lets go of it
+/// once it hangs still there.
+void parkTheDoll(Pilot& pilot, const Target& doll, Vec2 side, Vec2 rest) {
+    pilot.setPace(0.7);
+    pilot.grab(doll, side);
+    pilot.setPace(0.5);
+    while (pilot.held() && pilot.headFor(rest) > 15) {
+    }
+    for (int tenth = 0; tenth < 20 && pilot.held() && pilot.held()->body().velocity().length() > 0.05; ++tenth) {
+        pilot.headFor(rest);
+    }
+    pilot.setPace(1);
+    if (pilot.held()) {
+        pilot.release();
+    }
+}
+
+/// Lifts both dolls from over the saws into the niche under the canopy, one after the other, before anybody goes near
+/// the apples; the other hero fetches them high over the saws meanwhile.
+void dollsIntoTheNiche(Pilot& pilot) {
+    if (pilot.leads()) {
+        parkTheDoll(pilot, "voodoonukke-pnorsu", {0, -1}, {575, 275});
+        parkTheDoll(pilot, "voodoonukke-apina", {0, -1}, {645, 275});
+    } else {
+        pilot.waitUntil([] {
+            return all("voodoonukke-apina").empty() || nearest("voodoonukke-apina", kCentre)->position().y < 300;
+        });
+    }
+    pilot.fetchAll();
+    pilot.enterGoal();
+}
+
 /// Swings the rig's stand, taken from `side`, towards `pull` until the world leans `way` at least that `hard` and
 /// the spiders have slid out of the `den`, waits clear at `lookout` until all that has come to rest, and carries the
 /// cargo home, taking it from `cargoSide`.
@@ -242,6 +274,7 @@ const Routes kRoutes(5, {
     {7, tipTheWorld({-1, 0}, {230, 330})},
     {8, leanAndFetch({880, 440}, {-1, 0}, 3.5, {{490, 200}, {330, 140}}, {-1, -1}, {560, 620}, {-1, -1})},
     {9, leanTheWorld({340, 320}, {0, -1}, {0, -1}, {880, 150})},
+    {13, dollsIntoTheNiche},
     {15, lightItOverTheGoal},
     {31, openTheGoalFirst(true)},
     {32, openTheGoalFirst(false)},

@@ -28,6 +28,9 @@ void level8();
 // vaults.cpp
 void level9();
 
+// saw_pit.cpp
+void level13();
+
 // torch.cpp
 void level15();
 
