@@ -175,6 +175,28 @@ void dollsIntoTheNiche(Pilot& pilot) {
     pilot.enterGoal();
 }
 
+/// Puts both dolls away from under the great saw onto the calf's roof, then throws the lever that lifts the larder's
+/// bar, and fetches the golden apple; the other hero waits clear of it all meanwhile.
+void dollsAwayFromTheSaw(Pilot& pilot) {
+    const Object bar = nearest("polkky", {915, 572});
+    const double shut = bar->rotation();
+    const auto isOpen = [=] { return std::abs(bar->rotation() - shut) > 50; };
+    if (pilot.leads()) {
+        parkTheDoll(pilot, "voodoonukke-apina", {-1, 0}, {190, 560});
+        parkTheDoll(pilot, "voodoonukke-pnorsu", {-1, 0}, {80, 560});
+        while (!isOpen()) {
+            pilot.touch("vipu", {-1, -1});
+            pilot.flyTo({500, 450});
+            pilot.hover(2500);
+        }
+    }
+    while (!isOpen()) {
+        pilot.headFor({420, 450});
+    }
+    pilot.fetchAll();
+    pilot.enterGoal();
+}
+
 /// Swings the rig's stand, taken from `side`, towards `pull` until the world leans `way` at least that `hard` and
 /// the spiders have slid out of the `den`, waits clear at `lookout` until all that has come to rest, and carries the
 /// cargo home, taking it from `cargoSide`.
@@ -275,6 +297,7 @@ const Routes kRoutes(5, {
     {8, leanAndFetch({880, 440}, {-1, 0}, 3.5, {{490, 200}, {330, 140}}, {-1, -1}, {560, 620}, {-1, -1})},
     {9, leanTheWorld({340, 320}, {0, -1}, {0, -1}, {880, 150})},
     {13, dollsIntoTheNiche},
+    {14, dollsAwayFromTheSaw},
     {15, lightItOverTheGoal},
     {31, openTheGoalFirst(true)},
     {32, openTheGoalFirst(false)},

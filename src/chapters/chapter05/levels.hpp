@@ -31,6 +31,9 @@ void level9();
 // saw_pit.cpp
 void level13();
 
+// larder.cpp
+void level14();
+
 // torch.cpp
 void level15();
 
