@@ -160,6 +160,27 @@ void parkTheDoll(Pilot& pilot, const Target& doll, Vec2 side, Vec2 rest) {
     }
 }
 
+/// Lifts the monkey's doll from over the fire bowl onto the rim of the monkey's roof, then throws the lever that lifts
+/// the store's drawbar, and fetches the banana; the other hero waits clear of it all meanwhile.
+void dollAwayFromTheFire(Pilot& pilot) {
+    const Object bar = nearest("polkky", {868, 485});
+    const double shut = bar->rotation();
+    const auto isOpen = [=] { return std::abs(bar->rotation() - shut) > 50; };
+    if (pilot.leads()) {
+        parkTheDoll(pilot, "voodoonukke-apina", {-1, 0}, {1060, 310});
+        while (!isOpen()) {
+            pilot.touch("vipu", {-1, -1});
+            pilot.flyTo({450, 250});
+            pilot.hover(2500);
+        }
+    }
+    while (!isOpen()) {
+        pilot.headFor({450, 250});
+    }
+    pilot.fetchAll();
+    pilot.enterGoal();
+}
+
 /// Lifts both dolls from over the saws into the niche under the canopy, one after the other, before anybody goes near
 /// the apples; the other hero fetches them high over the saws meanwhile.
 void dollsIntoTheNiche(Pilot& pilot) {
@@ -296,6 +317,7 @@ const Routes kRoutes(5, {
     {7, tipTheWorld({-1, 0}, {230, 330})},
     {8, leanAndFetch({880, 440}, {-1, 0}, 3.5, {{490, 200}, {330, 140}}, {-1, -1}, {560, 620}, {-1, -1})},
     {9, leanTheWorld({340, 320}, {0, -1}, {0, -1}, {880, 150})},
+    {11, dollAwayFromTheFire},
     {13, dollsIntoTheNiche},
     {14, dollsAwayFromTheSaw},
     {15, lightItOverTheGoal},

@@ -28,6 +28,9 @@ void level8();
 // vaults.cpp
 void level9();
 
+// store.cpp
+void level11();
+
 // saw_pit.cpp
 void level13();
 
