@@ -133,9 +133,7 @@ void level42() {
     seaWater({700, 400}, 7);
 
     // Rock that has come in through the deck overhead.
-    for (const double x : {100, 380, 660, 940, 1200}) {
-        seaRock(x < 640 ? 2 : 1, x, -2, 180, 1.3, x < 640 ? 1 : 0);
-    }
+    rockOverhead(2, 1);
     seaRock(2, -40, 200, 90, 1.2);
     seaRock(1, -30, 620, 90, 1.2, 1);
     seaRock(2, 1320, 200, -90, 1.2, 1);

@@ -35,9 +35,7 @@ void level9() {
     teeReunat(false, true, false, true);
     seaWater({700, 400}, 7);
 
-    for (const double x : {100, 380, 660, 940, 1200}) {
-        seaRock(x < 640 ? 1 : 2, x, -2, 180, 1.3, x < 640 ? 1 : 0);
-    }
+    rockOverhead(1, 1);
     seaRock(1, 130, 808, 0, 1.3);
     seaRock(2, 420, 815, 0, 1.3, 1);
     seaRock(1, 700, 808, 0, 1.3, 1);
@@ -93,9 +91,7 @@ void level10() {
     teeReunat(false, false, false, true);
     seaWater({700, 400}, 7);
 
-    for (const double x : {100, 380, 660, 940, 1200}) {
-        seaRock(x < 640 ? 2 : 1, x, -2, 180, 1.3, x < 640 ? 1 : 0);
-    }
+    rockOverhead(2, 1);
     seaRock(2, 140, 812, 0, 1.3, 1);
     seaRock(1, 430, 808, 0, 1.3);
     seaRock(2, 720, 815, 0, 1.3);
@@ -140,9 +136,7 @@ void level11() {
     teeReunat(false, true, false, true);
     seaWater({700, 400}, 7);
 
-    for (const double x : {100, 380, 660, 940, 1200}) {
-        seaRock(x < 640 ? 2 : 1, x, -2, 180, 1.3, x < 640 ? 1 : 0);
-    }
+    rockOverhead(2, 1);
     seaRock(2, 130, 812, 0, 1.3);
     seaRock(1, 420, 808, 0, 1.3, 1);
     seaRock(2, 700, 815, 0, 1.3, 1);
@@ -194,9 +188,7 @@ void level12() {
     teeReunat(false, true, false, true);
     seaWater({700, 400}, 7);
 
-    for (const double x : {100, 380, 660, 940, 1200}) {
-        seaRock(x < 640 ? 1 : 2, x, -2, 180, 1.3, x < 640 ? 0 : 1);
-    }
+    rockOverhead(1, 0);
     seaRock(1, 120, 808, 0, 1.3, 1);
     seaRock(2, 420, 815, 0, 1.3);
     seaRock(1, 700, 810, 0, 1.3);
@@ -314,9 +306,7 @@ void level14() {
     teeReunat(false, true, false, true);
     seaWater({700, 400}, 7);
 
-    for (const double x : {100, 380, 660, 940, 1200}) {
-        seaRock(x < 640 ? 2 : 1, x, -2, 180, 1.3, x < 640 ? 1 : 0);
-    }
+    rockOverhead(2, 1);
     seaRock(2, 130, 812, 0, 1.3);
     seaRock(1, 420, 808, 0, 1.3, 1);
     seaRock(2, 700, 815, 0, 1.3, 1);

@@ -21,4 +21,11 @@ Object seaRock(int kind, double x, double y, double rotation, double scale, int 
     return tinted({100, 100, 100}, teeMaata(kind, 2, x, y, rotation, scale, flip));
 }
 
+void rockOverhead(int leftKind, int leftFlip) {
+    for (const double x : {100, 380, 660, 940, 1200}) {
+        const bool left = x < 640;
+        seaRock(left ? leftKind : 3 - leftKind, x, -2, 180, 1.3, left ? leftFlip : 1 - leftFlip);
+    }
+}
+
 } // namespace ronkoland::chapter06
