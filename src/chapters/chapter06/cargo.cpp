@@ -4,15 +4,6 @@ namespace ronkoland::chapter06 {
 
 namespace {
 
-/// Builds what a level's coins are: gold to be eaten.
-void coins(std::initializer_list<std::pair<Vec2, double>> places) {
-    objectives(Objective::Destroy, [=] {
-        for (const auto& [at, scale] : places) {
-            teeRaha(1, at.x, at.y, 0, scale);
-        }
-    });
-}
-
 /// A coconut that rises hard in the water and never sleeps, so that it keeps pressing up.
 Object strongFloat(Vec2 at, double scale, double lift) {
     const Object coconut = teeKookos(at.x, at.y, 0, scale);

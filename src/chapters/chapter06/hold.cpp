@@ -3,19 +3,6 @@
 
 namespace ronkoland::chapter06 {
 
-namespace {
-
-/// Builds what a level's coins are: gold to be eaten.
-void coins(std::initializer_list<std::pair<Vec2, double>> places) {
-    objectives(Objective::Destroy, [=] {
-        for (const auto& [at, scale] : places) {
-            teeRaha(1, at.x, at.y, 0, scale);
-        }
-    });
-}
-
-} // namespace
-
 /// Seen upright: the first hold. One coin lies on a shelf of the upper hold, past the piranha; the other is shut in a
 /// locker down below. The trapdoor in the deck has fallen open and hangs down, which is the way to the lower hold;
 /// there, lift the locker's lid by its handle to get at the gold.

@@ -15,6 +15,8 @@ void bubbles();
 Object brownSlab(int kind, double x, double y, double rotation, double scale, int flip = 1);
 /// A piece of the sea's grey rock.
 Object seaRock(int kind, double x, double y, double rotation, double scale, int flip = 0);
+/// The level's coins, gold to be eaten, of the given places and scales.
+void coins(std::initializer_list<std::pair<Vec2, double>> places);
 /// The rock that has come in through the deck overhead, in five lumps across the top of the hold: the left-hand ones
 /// of `leftKind`, flipped by `leftFlip`, and the right-hand ones of the other kind and flip.
 void rockOverhead(int leftKind, int leftFlip);

@@ -21,6 +21,14 @@ Object seaRock(int kind, double x, double y, double rotation, double scale, int 
     return tinted({100, 100, 100}, teeMaata(kind, 2, x, y, rotation, scale, flip));
 }
 
+void coins(std::initializer_list<std::pair<Vec2, double>> places) {
+    objectives(Objective::Destroy, [=] {
+        for (const auto& [at, scale] : places) {
+            teeRaha(1, at.x, at.y, 0, scale);
+        }
+    });
+}
+
 void rockOverhead(int leftKind, int leftFlip) {
     for (const double x : {100, 380, 660, 940, 1200}) {
         const bool left = x < 640;
