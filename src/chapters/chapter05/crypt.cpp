@@ -4,6 +4,15 @@
 
 namespace ronkoland::chapter05 {
 
+void templeHall(double floorScale, double wallScale, double roofY) {
+    teeKivipaasi(9, 1, 330, 785, 0, floorScale, 1, true);
+    teeKivipaasi(9, 1, 990, 785, 0, floorScale, 1, true);
+    teeKivipaasi(9, 1, 330, roofY, 0, floorScale, -1, true);
+    teeKivipaasi(9, 1, 990, roofY, 0, floorScale, -1, true);
+    teeKivipaasi(8, 1, 8, 400, 0, wallScale, 1, true);
+    teeKivipaasi(8, 1, 1272, 400, 0, wallScale, 1, true);
+}
+
 /// The skull lies at the back of a long, low crypt high in the temple wall, further in than any trunk can reach, and
 /// a beam hangs across its mouth. Throw the lever to swing the beam aside, then roll the crystal ball off its plinth:
 /// the world tips over to the left, the crypt becomes a shaft, and the skull drops out of it across the hall into
@@ -12,13 +21,7 @@ void level3() {
     level.taustakuva = "temppeli";
     setUp({.aika = 80, .aika2 = 80, .z = 1});
 
-    // The hall: floor, roof and the two end walls.
-    teeKivipaasi(9, 1, 330, 785, 0, 1.2, 1, true);
-    teeKivipaasi(9, 1, 990, 785, 0, 1.2, 1, true);
-    teeKivipaasi(9, 1, 330, 12, 0, 1.2, -1, true);
-    teeKivipaasi(9, 1, 990, 12, 0, 1.2, -1, true);
-    teeKivipaasi(8, 1, 8, 400, 0, 1.4, 1, true);
-    teeKivipaasi(8, 1, 1272, 400, 0, 1.4, 1, true);
+    templeHall(1.2, 1.4, 12);
     // The crypt, its roof and floor running back into the right-hand wall.
     teeKivipaasi(9, 1, 1040, 145, 0, 0.9, 1, true);
     teeKivipaasi(9, 1, 1050, 274, 0, 0.9, 1, true);
@@ -53,13 +56,7 @@ void level4() {
     level.taustakuva = "temppeli";
     setUp({.aika = 80, .aika2 = 70, .z = 0.5});
 
-    // The hall: floor, roof and the two end walls.
-    teeKivipaasi(9, 1, 330, 785, 0, 2.4, 1, true);
-    teeKivipaasi(9, 1, 990, 785, 0, 2.4, 1, true);
-    teeKivipaasi(9, 1, 330, 15, 0, 2.4, -1, true);
-    teeKivipaasi(9, 1, 990, 15, 0, 2.4, -1, true);
-    teeKivipaasi(8, 1, 8, 400, 0, 2.8, 1, true);
-    teeKivipaasi(8, 1, 1272, 400, 0, 2.8, 1, true);
+    templeHall(2.4, 2.8, 15);
     // The low passage, and the monkey's ledge on its post above it, walled at both ends.
     teeKivipaasi(9, 1, 231, 655, 0, 1.3, 1, true);
     teeKivipaasi(9, 1, 231, 589, 0, 1.3, -1, true);

@@ -7,6 +7,10 @@
 
 namespace ronkoland::chapter05 {
 
+/// A temple hall: its floor and roof, each of two slabs of `floorScale` with the roof's at `roofY`, and its two end
+/// walls of `wallScale`.
+void templeHall(double floorScale, double wallScale, double roofY);
+
 // hut.cpp
 void level1();
 void level2();

@@ -12,13 +12,7 @@ void level8() {
     setUp({.aika = 99, .aika2 = 80, .z = 0.6});
 
     teeTaustaPala(2, 140, -40, 0, 1.8, false);
-    // The hall: floor, roof and the two end walls.
-    teeKivipaasi(9, 1, 330, 785, 0, 2, 1, true);
-    teeKivipaasi(9, 1, 990, 785, 0, 2, 1, true);
-    teeKivipaasi(9, 1, 330, 15, 0, 2, -1, true);
-    teeKivipaasi(9, 1, 990, 15, 0, 2, -1, true);
-    teeKivipaasi(8, 1, 8, 400, 0, 2.4, 1, true);
-    teeKivipaasi(8, 1, 1272, 400, 0, 2.4, 1, true);
+    templeHall(2, 2.4, 15);
     // The gallery on its pillar, open only at the spiders' end, with a hollow at its far end that holds the pineapple.
     teeKivipaasi(9, 1, 605, 346, 0, 0.66, 1, true);
     teeKivipaasi(9, 1, 757, 378, 0, 0.22, 1, true);
