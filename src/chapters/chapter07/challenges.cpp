@@ -48,8 +48,7 @@ void level31() {
 
 /// For points in the rain, between stone walls: a tarn on a shelf of rock that stands on two columns in the middle,
 /// with the biggest parcel afloat in it under the goal, and a well between the columns where a flashlight lies lit
-/// under the water. The
-/// parcels lie on either side alike, and three bats hunt over them.
+/// under the water. The parcels lie on either side alike, and three bats hunt over them.
 void level32() {
     setUp({.aika = 90, .aika2 = 80, .z = 0.6});
     playTrack("TaustaSade.mp3");
