@@ -115,24 +115,26 @@ double firstFrameMs() {
 
 /// Every level built and seen for a second, and every scene played through, one after another in one game.
 void drawEverything(const std::vector<LevelId>& levels) {
+    const bool traced = std::getenv("RONKOLAND_BENCH_TRACE") != nullptr;
+    const auto trace = [traced](const std::string& what) {
+        if (traced) {
+            fmt::print("# {} {:.0f} MiB, {:.0f} at most\n", what, memoryMiB("VmRSS:"), memoryMiB("VmHWM:"));
+        }
+    };
     DrawnGame game;
     for (const LevelId id : levels) {
         poistakaikki();
         enterLevel(id, id.isMatch() ? 2 : 1);
         startPlaying(game.app);
         game.app.run(1000);
-        if (std::getenv("RONKOLAND_BENCH_TRACE") != nullptr) {
-            fmt::print("# {} {:.0f} MiB, {:.0f} at most\n", id.text(), memoryMiB("VmRSS:"), memoryMiB("VmHWM:"));
-        }
+        trace(id.text());
     }
     poistakaikki();
     game.drawEvery = 10;
     for (const int code : sceneCodes()) {
         juonisetti(code);
         game.app.runUntil([] { return !isScenePlaying(); }, 120'000);
-        if (std::getenv("RONKOLAND_BENCH_TRACE") != nullptr) {
-            fmt::print("# scene {} {:.0f} MiB, {:.0f} at most\n", code, memoryMiB("VmRSS:"), memoryMiB("VmHWM:"));
-        }
+        trace(fmt::format("scene {}", code));
     }
 }
 
