@@ -15,8 +15,8 @@ void level12() {
     teeKivipaasi(9, 1, 270, 653, 90, 0.56, 1, true);
     teeKivipaasi(9, 1, 260, 147, 90, 0.56, 1, true);
     teeKivipaasi(9, 1, 640, 162, 90, 0.63, 1, true);
-    teeKivipaasi(9, 1, 860, 520, 110, 0.6, 1, true);
-    teeKivipaasi(8, 1, 1010, 712, 60, 0.45, 1, true, true);
+    teeKivipaasi(9, 1, 916, 671, 110, 0.6, 1, true);
+    teeKivipaasi(8, 1, 1010, 739, 60, 0.45, 1, true, true);
     teeKivipaasi(8, 1, 1010, 92, -30, 0.5, 1, true, true);
     teeKivipaasi(7, 1, 1225, 420, -90, 0.6, 1, true);
 

@@ -223,9 +223,9 @@ void level11() {
     teeLiukuhihna(960, 765, 0, 1, 1, BeltEnd::None, BeltEnd::None, 1.5);
     teeLiukuhihna(320, 765, 0, 1, -1, BeltEnd::None, BeltEnd::None, 1.5);
     building.onNostin = true;
-    teeLiukuhihna(1245, 450, -90, 1, 1, BeltEnd::None, BeltEnd::Gear, 1.5);
+    teeLiukuhihna(1245, 550, -90, 1, 1, BeltEnd::None, BeltEnd::Gear, 1.5);
     building.onNostin = true;
-    teeLiukuhihna(35, 450, -90, 1, -1, BeltEnd::None, BeltEnd::Gear, 1.5);
+    teeLiukuhihna(35, 450, -90, 1, -1, BeltEnd::Gear, BeltEnd::None, 1.5);
     building.teeLiukas = true;
     teeKivipaasi(2, 3, 90, 720, 0, 0.6, -1, true);
     building.teeLiukas = true;
@@ -240,19 +240,19 @@ void level11() {
     }
 
     // The shelves, the roof over the goal, and the statue below it.
-    teeMaata(1, 2, 200, 210, 0, 1.6, 0);
-    teeMaata(1, 2, 1080, 210, 0, 1.6, 1);
+    teeMaata(1, 2, 240, 330, 0, 1.6, 0);
+    teeMaata(1, 2, 1040, 330, 0, 1.6, 1);
     teeMaata(3, 2, 640, -20, 180, 1.4, 0);
     withType(BodyType::Static, teeNorsuPatsas(2, 640, 640, 0, 0.2, 1));
-    teeLaatikko(345, 138, 0, 1.1, true, true);
-    teeLaatikko(920, 138, 0, 1.1, true, true);
+    teeLaatikko(400, 258, 0, 1.1, true, true);
+    teeLaatikko(880, 258, 0, 1.1, true, true);
 
     objectives(Objective::Deliver, [] {
-        teePaketti(2, 150, 133, 0, 1, false);
-        teePaketti(1, 1075, 122, 0, 1.3, false);
+        teePaketti(2, 240, 253, 0, 1, false);
+        teePaketti(1, 1030, 242, 0, 1.3, false);
     });
 
-    placeHeroes({255, 120}, {990, 120});
+    placeHeroes({330, 240}, {945, 240});
     teeMaali(640, 180, 1.1);
     setTarget(2, "pp>M");
 }
