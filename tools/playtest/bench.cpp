@@ -8,6 +8,8 @@
 #include <time.h>
 #include <unistd.h>
 
+#include "flow/level/info_card.hpp"
+#include "flow/level/teardown.hpp"
 #include "flow/menut.hpp"
 #include "harness/screens.hpp"
 #include "harness/trials.hpp"
@@ -18,6 +20,8 @@ namespace ronkoland {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+constexpr double kLevelAfterScene = 2000; // Game milliseconds: time for the level's build and its first frames.
 
 double msBetween(Clock::time_point start, Clock::time_point end) {
     return std::chrono::duration<double, std::milli>(end - start).count();
@@ -134,6 +138,11 @@ void drawEverything(const std::vector<LevelId>& levels) {
     for (const int code : sceneCodes()) {
         juonisetti(code);
         game.app.runUntil([] { return !isScenePlaying(); }, 120'000);
+        // The level that an opening scene leads to is built and shown, then left as a player leaves it: no scene
+        // plays over a level in the game.
+        game.app.run(kLevelAfterScene);
+        poistaPeliTiedot();
+        poistakaikki();
         trace(fmt::format("scene {}", code));
     }
 }
