@@ -11,7 +11,7 @@ void level1() {
 
     stormCloud({0, -200}, 4, 0.5);
     dimmed(teeMaata(1, 1, 640, 960, 0, 10, 0));
-    dimmed(teeVesi(2, 1, 640, 700, 0, 1.5));
+    dimmed(teeVesi(1, 1, 640, 822, 0, 2.92));
     dimmed(teeMaata(4, 1, 100, 600, 0, 8, 0));
     dimmed(teeMaata(3, 1, 105, 720, 0, 5, 1));
     dimmed(teeMaata(3, 1, 1240, 700, 0, 6, 0));
