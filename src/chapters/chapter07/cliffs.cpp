@@ -21,7 +21,7 @@ void level6() {
     teeOlkiMaja(5, 760, 650, -90, 1);
     teeOlkiMaja(5, 520, 650, -90, 1);
     teeOlkiMaja(5, 400, 130, 90, 1);
-    dimmed(teeKivipaasi(9, 3, 1178, 250, -90, 0.5, 1, true), 130);
+    dimmed(teeKivipaasi(9, 3, 1178, 250, -90, 0.5, 1, true));
     teeOlkiMaja(2, 1016, 250, -90, 1);
     dimmed(teePuu(2, 1, 1060, 430, -90, 0.8, 1), 130);
     teeLaatikko(1160, 470, -90, 1);

@@ -25,7 +25,7 @@ void level15() {
     teePalmu(1235, 688, -6, 2.1);
 
     // The barrel of bats on its shelf in the cliff, and the saw beneath the shelf.
-    dimmed(teeKivipaasi(9, 3, 150, 420, 0, 0.4, 1, true), 150);
+    dimmed(teeKivipaasi(9, 3, 150, 420, 0, 0.4, 1, true));
     for (const double y : {335, 355, 375}) {
         teeLepakko(1, 140, y, 0, 0.45, 200, 100);
     }
