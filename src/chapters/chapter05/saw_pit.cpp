@@ -14,10 +14,9 @@ void level13() {
     teeMaata(3, 1, 1170, 690, 0, 2.4, 1);
     teeKivipaasi(9, 1, 640, 822, 0, 1.8, 1, true);
     teeMaata(6, 1, 640, 0, 0, 4.2, 2);
-    int way = 1;
+    // The second saw turns against the others.
     for (const double x : {400.0, 560.0, 720.0, 880.0}) {
-        teeSirkkeli(x, 815, 1, way * 400.0 / 2000);
-        way = -way;
+        teeSirkkeli(x, 815, 1, (x == 560.0 ? -1 : 1) * 400.0 / 2000);
     }
 
     // The pen on its pillar over the pit, where the calf and the monkey are kept.
