@@ -112,7 +112,7 @@ void level10() {
 
     teeTykki(330, 735, 0, 1, 1);
     teeSuupala(4, 540, 740, 0, 0.45);
-    teeSuupala(2, 600, 750, 0, 0.45);
+    teeSuupala(3, 600, 750, 0, 0.45);
     teeSuupala(1, 660, 752, 20, 0.45);
 
     objectives(Objective::Destroy, [] { teeRaha(1, 1000, 430, 0, 1.4); });
