@@ -28,7 +28,6 @@ void level1() {
     teeKroko(640, 700, 0, 1.2, 1);
     teeKivi(1, 880, 700, 0, 0.5, false);
     teeKivi(2, 330, 560, 0, 0.5, false);
-    teePuu(2, 1, 1230, 690, 0, 2.4, 1);
 
     withSpider(teeTaustaSeitti(1, 1115, 319, 0, 2.2), SpiderKind::Pouncing, {-80, 80}, 0, 1.5);
     withSpider(teeTaustaSeitti(1, 697, 296, 0, 3.2, true), SpiderKind::Pouncing, {100, 20}, 0, 1.6);

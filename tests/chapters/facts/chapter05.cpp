@@ -9,7 +9,7 @@ namespace {
 const ChapterFacts kFacts(5, {
     {1, 65, 65, 0.4, 0, 1, "A>M", {{"apina", 1}, {"hamy", 3}, {"taustaseitti", 3}, {"pkaarme", 2}, {"kaarmepaa", 1},
                                    {"kroko", 1}, {"keihas", 2}, {"kivi", 2}, {"taustapala", 1}, {"ohjekyltti", 1},
-                                   {"reunus", 1}, {"maa", 8}}, {{1, 1}}},
+                                   {"reunus", 1}, {"maa", 8}, {"puu", 0}}, {{1, 1}}},
     {2, 90, 75, 0.7, 0, 1, "A>M", {{"apina", 1}, {"kaarmepaa", 2}, {"sirkkeli", 1}, {"pata", 1}, {"laatikko", 2},
                                    {"luukku", 3}, {"lukko", 1}, {"paakallo", 1}, {"temppi", 1}, {"vipu", 1},
                                    {"lipunmyyja", 1}, {"puu", 1}, {"taustapala", 1}, {"reunus", 1}, {"kivipaasi", 5},
