@@ -10,7 +10,11 @@ void level7() {
 
     teeMaata(1, 1, 560, 930, 0, 3, 0);
     teeMaata(3, 1, 1300, 760, 0, 2.6, 0);
-    teeMaata(6, 1, 500, 20, 0, 2, 2);
+    // The canopy and the cliffs that close the clearing in, so that whichever way the world falls, the spider stays in
+    // it.
+    teeMaata(1, 1, 640, -150, 180, 6, 0);
+    teeMaata(1, 1, -60, 300, 90, 2.4, 0);
+    teeMaata(1, 1, 1340, 330, -90, 2.4, 0);
     // The pedestal that the ball lies on.
     teeKivipaasi(4, 1, 330, 700, 0, 1.2, 1, true);
     // The pen, its door facing the goal.

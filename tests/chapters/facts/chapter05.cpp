@@ -24,7 +24,7 @@ const ChapterFacts kFacts(5, {
     {6, 60, 50, 0.8, -90, 1, "E>M", {{"kookos", 1}, {"pnorsu1", 1}, {"kaarmepaa", 1}, {"keihas", 2}, {"taustaseitti", 2},
                                      {"gravipallo", 1}, {"puu", 2}, {"kivipaasi", 6}, {"maa", 10}}, {{1, 1}, {3, 1}}},
     {7, 60, 60, 0.7, 0, 1, "j>M", {{"hamy", 1}, {"gravipallo", 1}, {"sirkkeli", 1}, {"kaarmepaa", 1}, {"taustaseitti", 2},
-                                   {"puu", 1}, {"kivipaasi", 5}, {"maa", 3}}, {{1, 1}}},
+                                   {"puu", 1}, {"kivipaasi", 5}, {"maa", 5}}, {{1, 1}}},
     {8, 99, 80, 0.6, 0, 1, "I>M", {{"ananas", 1}, {"pnorsu1", 1}, {"hamy", 4}, {"gravipallo", 1}, {"bambutuki", 2},
                                    {"taustapala", 1}, {"taustaseitti", 2}, {"puu", 1}, {"kivipaasi", 17}},
      {{1, 1}, {3, 1}}},
