@@ -51,6 +51,39 @@ Route leanTheWorld(Vec2 pull, Vec2 way, Vec2 side, Vec2 lookout) {
     };
 }
 
+/// Swings the rig's stand, taken from `side`, towards `pull` until the world leans `way`, gently, and waits at
+/// `lookout` for the cargo to roll out of the `room`; fetches whatever has come out, and leans it again if nothing
+/// has.
+Route leanItOut(Vec2 pull, Vec2 way, Rect room, Vec2 side, Vec2 lookout) {
+    return [=](Pilot& pilot) {
+        // Not the grey cane drawn behind it, nor the hut's stilts.
+        const Object stand = nearest(
+            {"the rig's stand",
+             [](Object object) { return object->myName == "bambutuki" && object->tyyppi != Tyyppi::Gravituki; }},
+            pull);
+        const Target loose{"the cargo out of its room", [=](Object object) {
+                               return object->maali == Objective::Deliver && !object->norsu &&
+                                      !room.contains(object->position());
+                           }};
+        const auto isOut = [=] { return !all(loose).empty(); };
+        while (!isGoalOpen()) {
+            if (isOut()) {
+                pilot.fetchAll(loose);
+                pilot.headFor(lookout);
+                continue;
+            }
+            if (pilot.leads()) {
+                pilot.haul(
+                    stand, pull, [=] { return isOut() || dot(physics().gravity(), way) > 3.5; }, side);
+            }
+            for (const double end = now() + 4000; now() < end && !isOut();) {
+                pilot.headFor(lookout);
+            }
+        }
+        pilot.enterGoal();
+    };
+}
+
 /// Takes the monkey's doll away from the torch; then holds the stick in the torch's flame over the goal and lets it
 /// drop the moment it catches, and keeps well away until it is in.
 void lightItOverTheGoal(Pilot& pilot) {
@@ -317,6 +350,7 @@ const Routes kRoutes(5, {
     {7, tipTheWorld({-1, 0}, {230, 330})},
     {8, leanAndFetch({880, 440}, {-1, 0}, 3.5, {{490, 200}, {330, 140}}, {-1, -1}, {560, 620}, {-1, -1})},
     {9, leanTheWorld({340, 320}, {0, -1}, {0, -1}, {880, 150})},
+    {10, leanItOut({308, 131}, {0, -1}, {{400, 416}, {235, 350}}, {0, -1}, {700, 150})},
     {11, dollAwayFromTheFire},
     {13, dollsIntoTheNiche},
     {14, dollsAwayFromTheSaw},

@@ -32,6 +32,9 @@ void level8();
 // vaults.cpp
 void level9();
 
+// strongroom.cpp
+void level10();
+
 // store.cpp
 void level11();
 
