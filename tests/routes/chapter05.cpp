@@ -84,6 +84,13 @@ Route leanItOut(Vec2 pull, Vec2 way, Rect room, Vec2 side, Vec2 lookout) {
     };
 }
 
+/// Takes the barrel from the upper belt and carries it round by the gap at the belt's far end and in between the belts
+/// to the goal, wide of the dolls.
+void snatchTheBarrel(Pilot& pilot) {
+    pilot.fetchAll(objective(), {{450, 80}, {780, 80}, {790, 380}});
+    pilot.enterGoal();
+}
+
 /// Takes the monkey's doll away from the torch; then holds the stick in the torch's flame over the goal and lets it
 /// drop the moment it catches, and keeps well away until it is in.
 void lightItOverTheGoal(Pilot& pilot) {
@@ -352,6 +359,7 @@ const Routes kRoutes(5, {
     {9, leanTheWorld({340, 320}, {0, -1}, {0, -1}, {880, 150})},
     {10, leanItOut({308, 131}, {0, -1}, {{400, 416}, {235, 350}}, {0, -1}, {700, 150})},
     {11, dollAwayFromTheFire},
+    {12, snatchTheBarrel},
     {13, dollsIntoTheNiche},
     {14, dollsAwayFromTheSaw},
     {15, lightItOverTheGoal},

@@ -38,6 +38,9 @@ void level10();
 // store.cpp
 void level11();
 
+// workshop.cpp
+void level12();
+
 // saw_pit.cpp
 void level13();
 
