@@ -24,10 +24,10 @@ void level12() {
     teeLiukuhihna(600, 430, -90, 1, -1, BeltEnd::None, BeltEnd::Gear, 1.2);
 
     // The calves' pens: one high by the wall, one on the floor under the lower belt.
-    teeKivipaasi(9, 1, 400, 620, -90, 0.85, 1, true);
-    teeKivipaasi(9, 1, 250, 620, -90, 0.85, 1, true);
-    teeKivipaasi(8, 1, 325, 740, -90, 0.5, 1, true);
-    teeKivipaasi(8, 1, 325, 500, -90, 0.5, 1, true);
+    teeKivipaasi(9, 1, 400, 655, -90, 0.85, 1, true);
+    teeKivipaasi(9, 1, 250, 655, -90, 0.85, 1, true);
+    teeKivipaasi(8, 1, 325, 775, -90, 0.5, 1, true);
+    teeKivipaasi(8, 1, 325, 535, -90, 0.5, 1, true);
     teeKivipaasi(9, 1, 1100, 400, -90, 0.7, 1, true);
     teeKivipaasi(9, 1, 1245, 400, -90, 0.7, 1, true);
     teeKivipaasi(8, 1, 1170, 500, -90, 0.5, 1, true);
@@ -39,13 +39,13 @@ void level12() {
     Object high;
     Object low;
     objectives(Objective::Protect, [&] {
-        high = teePikkuNorsu(1, 360, 620, -90, 1);
+        high = teePikkuNorsu(1, 360, 655, -90, 1);
         low = teePikkuNorsu(1, 1200, 400, -90, 1);
     });
     teeVoodooNukke(2, high, 950, 330, -90, 1.4, 3.5);
     teeVoodooNukke(2, low, 700, 200, -90, 1.4, 3.5);
 
-    placeHeroes({200, 620}, {200, 540});
+    placeHeroes({200, 655}, {200, 575});
     teeMaali(800, 550);
     setTarget(1, "J>M");
 }
