@@ -126,6 +126,23 @@ void onMaaliCollision(Object goal, const Contact& contact) {
     }
 }
 
+void onNorsuPush(Object part, const Contact& contact) {
+    if (!contact.began || !game.isForPoints() || !isPlaying() || !part->tupla) {
+        return;
+    }
+    const Object touched = contact.other;
+    const Object cargo = touched->orja ? touched->isanta : touched;
+    if (!cargo || cargo->norsu || cargo->maali != Objective::Deliver) {
+        return;
+    }
+    const int rival = part->tupla == 1 ? 2 : 1;
+    const Object rivalHolds = heldObject(rival);
+    if (rivalHolds && (rivalHolds == touched || rivalHolds == cargo)) {
+        return;
+    }
+    cargo->kumpi = part->tupla;
+}
+
 void countDelivery(Object object) {
     object->maali = Objective::None;
     ++level.kotiutukset;

@@ -1,5 +1,6 @@
 #include "objects/creatures/hero.hpp"
 
+#include "core/goal.hpp"
 #include "core/trunk.hpp"
 #include "objects/building_kit.hpp"
 #include "objects/creatures/elephant_shape.hpp"
@@ -64,6 +65,7 @@ Object newBody(Vec2 position, int player) {
     }
     makeShreddable(hero, kElephantPieces, level.z * kElephantPieceUnit);
     addLooseBody(hero, solid(kElephantBody, level.z, {hero->density, 0.9, 0.3}));
+    hero->setRule(onNorsuPush);
     return hero;
 }
 
@@ -74,6 +76,7 @@ Object newTrunk(Object hero, Vec2 position) {
     trunk->gravi = -0.5;
     makeShreddable(trunk, kTrunkPieces, level.z);
     trunk->addBody(BodyType::Dynamic, solid(kTrunk, level.z, {trunk->density, 0, 0.3}));
+    trunk->setRule(onNorsuPush);
     return trunk;
 }
 
