@@ -168,6 +168,7 @@ const Routes kRoutes(6, {
     {1, diveByTheReef},
     {2, liftTheLockerLid},
     {3, burstTheLocker},
+    {4, eatAndLeave},
     {5, ledgeToLedge},
     {7, swingTheBeamAside},
     {8, downThroughTheHatchway},

@@ -41,6 +41,9 @@ void level14();
 void level2();
 void level7();
 
+// pen.cpp
+void level4();
+
 // challenges.cpp
 void level31();
 void level41();

@@ -13,6 +13,8 @@ const ChapterFacts kFacts(6, {
                                    {"laatikko", 5}, {"ananas", 1}, {"bansku", 1}, {"taustapala", 2}, {"reunus", 1}}, {{2, 2}}},
     {3, 80, 70, 0.6, -90, 3, "ggg", {{"vesi", 1}, {"kala", 2}, {"tykki", 1}, {"luukku", 2}, {"polkky", 1}, {"vipu", 1},
                                      {"kookos", 12}, {"laatikko", 3}, {"taustapala", 1}, {"reunus", 2}}, {{2, 3}}},
+    {4, 60, 45, 0.6, -90, 3, "ggg", {{"vesi", 1}, {"kala", 2}, {"luukku", 2}, {"tynnyri", 1}, {"laatikko", 3},
+                                     {"taustapala", 1}, {"reunus", 2}}, {{2, 3}}},
     {5, 60, 60, 0.6, -90, 3, "ggg", {{"vesi", 1}, {"kala", 2}, {"sirkkeli", 2}, {"ratas", 2}, {"taustapala", 1},
                                      {"reunus", 2}}, {{2, 3}}},
     {7, 70, 60, 0.6, -90, 1, "g", {{"vesi", 1}, {"kala", 2}, {"bambu", 3}, {"bansku", 3}, {"polkky", 1}, {"vipu", 1},
