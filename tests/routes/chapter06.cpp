@@ -170,6 +170,7 @@ const Routes kRoutes(6, {
     {3, burstTheLocker},
     {4, eatAndLeave},
     {5, ledgeToLedge},
+    {6, eatAndLeave},
     {7, swingTheBeamAside},
     {8, downThroughTheHatchway},
     {9, shoveTheSawAside},

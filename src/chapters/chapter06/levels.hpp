@@ -43,6 +43,8 @@ void level7();
 
 // pen.cpp
 void level4();
+// sawpit.cpp
+void level6();
 
 // challenges.cpp
 void level31();

@@ -17,6 +17,8 @@ const ChapterFacts kFacts(6, {
                                      {"taustapala", 1}, {"reunus", 2}}, {{2, 3}}},
     {5, 60, 60, 0.6, -90, 3, "ggg", {{"vesi", 1}, {"kala", 2}, {"sirkkeli", 2}, {"ratas", 2}, {"taustapala", 1},
                                      {"reunus", 2}}, {{2, 3}}},
+    {6, 75, 55, 0.6, -90, 2, "gg", {{"vesi", 1}, {"kala", 3}, {"sirkkeli", 3}, {"keihas", 2}, {"tykki", 1}, {"polkky", 2},
+                                    {"luukku", 2}, {"laatikko", 3}, {"taustapala", 1}, {"reunus", 2}}, {{2, 2}}},
     {7, 70, 60, 0.6, -90, 1, "g", {{"vesi", 1}, {"kala", 2}, {"bambu", 3}, {"bansku", 3}, {"polkky", 1}, {"vipu", 1},
                                    {"taustapuska", 1}, {"lyhty", 1}, {"piuhaalku", 1}, {"piuha", 11}, {"laatikko", 2},
                                    {"tynnyri", 1}, {"taustapala", 2}, {"reunus", 2}}, {{2, 1}}},
