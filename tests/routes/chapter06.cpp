@@ -95,6 +95,25 @@ void openTheStrongroom(Pilot& pilot) {
     winnerFetchesOne(pilot);
 }
 
+/// For points: the winner shoves the coin at the inner end of its own high shelf off it with the body, from outside
+/// and a little below so that the trunk hangs clear of the gold, and it drops through the funnel into the goal.
+void shoveOneDownTheChute(Pilot& pilot) {
+    constexpr double kWalkingPace = 40;
+    if (pilot.isToWin) {
+        const double side = pilot.player() == 1 ? -1 : 1;
+        const Object coin = nearest(objective(), kCentre + Vec2{side * 95, -130});
+        const Vec2 at = coin->position();
+        const Vec2 below = at + Vec2{side * 48, 35};
+        pilot.flyTo(below);
+        // Gently, so that it drops off the end rather than flying over the funnel.
+        for (int decisions = 0; coin && coin->y() < at.y + 20 && decisions < 80; ++decisions) {
+            pilot.steer({-side * kWalkingPace * level.z, (below.y - pilot.position().y) * 1.8});
+        }
+        pilot.flyTo(below + Vec2{0, -55});
+    }
+    pilot.restUntil([] { return false; });
+}
+
 /// The coins lie in cradles on posts: take each with the trunk from above and to one side, the body hanging clear of
 /// the post: from the side that the hero is on, or from the open water by a wall.
 void eatFromTheCradles(Pilot& pilot) {
@@ -181,6 +200,7 @@ const Routes kRoutes(6, {
     {14, eatFromTheCradles},
     {15, weaveUpBetweenTheShoals},
     {31, openTheStrongroom},
+    {32, shoveOneDownTheChute},
     {41, loserFliesInto("sirkkeli")},
     {42, loserFliesInto("sirkkeli")},
 });

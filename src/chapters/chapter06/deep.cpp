@@ -8,13 +8,6 @@ namespace ronkoland::chapter06 {
 
 namespace {
 
-/// Two small brown ramps that meet in a V on `top`, so that a coin laid in it and knocked rolls back.
-void cradle(double x, double top, double scale = 0.45) {
-    const double unit = scale * level.z;
-    brownSlab(3, x - 70 * unit, top - 45 * unit, 0, scale, -1);
-    brownSlab(3, x + 70 * unit, top - 45 * unit, 0, scale);
-}
-
 /// A fixed brown pillar standing on the floor, or on whatever is at `foot`, up to `top`.
 void post(double x, double top, double foot = 800) { brownSlab(8, x, (top + foot) / 2, 0, (foot - top) / 347); }
 

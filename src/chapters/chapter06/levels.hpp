@@ -15,6 +15,8 @@ void bubbles();
 Object brownSlab(int kind, double x, double y, double rotation, double scale, int flip = 1);
 /// A piece of the sea's grey rock.
 Object seaRock(int kind, double x, double y, double rotation, double scale, int flip = 0);
+/// Two small brown ramps that meet in a V on `top`, so that a coin laid in it and knocked rolls back.
+void cradle(double x, double top, double scale = 0.45);
 /// The level's coins, gold to be eaten, of the given places and scales.
 void coins(std::initializer_list<std::pair<Vec2, double>> places);
 /// The rock that has come in through the deck overhead, in five lumps across the top of the hold: the left-hand ones
@@ -48,6 +50,7 @@ void level6();
 
 // challenges.cpp
 void level31();
+void level32();
 void level41();
 void level42();
 

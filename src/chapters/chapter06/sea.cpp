@@ -21,6 +21,12 @@ Object seaRock(int kind, double x, double y, double rotation, double scale, int 
     return tinted({100, 100, 100}, teeMaata(kind, 2, x, y, rotation, scale, flip));
 }
 
+void cradle(double x, double top, double scale) {
+    const double unit = scale * level.z;
+    brownSlab(3, x - 70 * unit, top - 45 * unit, 0, scale, -1);
+    brownSlab(3, x + 70 * unit, top - 45 * unit, 0, scale);
+}
+
 void coins(std::initializer_list<std::pair<Vec2, double>> places) {
     objectives(Objective::Destroy, [=] {
         for (const auto& [at, scale] : places) {

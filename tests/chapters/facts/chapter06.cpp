@@ -42,6 +42,8 @@ const ChapterFacts kFacts(6, {
                                      {"maa", 4}, {"reunus", 2}}, {}},
     {31, 90, 90, 0.5, 0, 8, "qfQ", {{"vesi", 1}, {"kala", 11}, {"kultaraha", 7}, {"polkky", 1}, {"vipu", 2},
                                     {"luukku", 1}, {"tynnyri", 3}}, {{1, 8}, {2, 7}}},
+    {32, 90, 90, 0.4, 0, 10, "qgQ", {{"vesi", 1}, {"kala", 3}, {"sirkkeli", 1}, {"piikit", 3}, {"tykki", 1}, {"luukku", 3},
+                                     {"laatikko", 6}, {"tynnyri", 3}, {"kultaraha", 10}}, {{1, 10}}},
     {41, 99, 99, 0.6, 0, 3, "q+Q", {{"vesi", 1}, {"kala", 3}, {"sirkkeli", 2}, {"kirves", 1}, {"polkky", 3}, {"vipu", 4},
                                     {"laatikko", 2}, {"tynnyri", 1}, {"maa", 7}, {"kivipaasi", 9}}, {}},
     {42, 99, 99, 0.6, 0, 3, "q+Q", {{"vesi", 1}, {"kala", 3}, {"tykki", 1}, {"sirkkeli", 4}, {"polkky", 2}, {"vipu", 2},
