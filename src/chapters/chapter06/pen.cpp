@@ -33,7 +33,8 @@ void level4() {
     teeLaatikko(810, 130, -90, 1, true, true);
     teeLaatikko(1210, 520, -90, 1);
 
-    teeTynnyri(1, 655, 700, -90, 0.8);
+    // Among the world's objects and behind the gold, so that the coin shows in it.
+    layers.maailmaoliot->insert(teeTynnyri(1, 655, 700, -90, 0.8));
     coins({{{215, 100}, 1.3}, {{655, 700}, 1}, {{868, 272}, 1.1}});
     teeKala(2, 1100, 200, 180, 1.7);
     teeKala(2, 380, 110, 180, 1);
