@@ -209,5 +209,31 @@ TEST_F(DrawingTest, APictureShownSmallAndThenLargeIsSharpAtBothSizesWithoutWaiti
     EXPECT_EQ(widthFor(400), 400);
 }
 
+TEST_F(DrawingTest, APictureShownLargeMakesItsSmallCopyOnlyOnceShownSmallAndIsDrawnMeanwhile) {
+    const Surface target(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, kPixelFormat));
+    const SdlPointer<SDL_Renderer> renderer(SDL_CreateSoftwareRenderer(target.get()));
+    Textures textures(renderer.get(), false);
+    const auto widthFor = [&](double pixelsWide) {
+        int width = 0;
+        SDL_QueryTexture(textures.picture("stripes.png", pixelsWide), nullptr, nullptr, &width, nullptr);
+        return width;
+    };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (widthFor(400) == 0 && std::chrono::steady_clock::now() < deadline) {
+        textures.endFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_EQ(widthFor(400), 400);
+    textures.endFrame();
+
+    EXPECT_EQ(widthFor(40), 400);
+    while (widthFor(40) != 50 && std::chrono::steady_clock::now() < deadline) {
+        textures.endFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(widthFor(40), 50);
+    EXPECT_EQ(widthFor(400), 400);
+}
+
 } // namespace
 } // namespace platform

@@ -91,10 +91,16 @@ SDL_Texture* Textures::picture(const std::string& name, double pixelsWide) {
         }
     }
     upload(picture, pixelsWide);
-    while (level + 1 < picture.levels.size() && !picture.levels[level]) {
-        ++level;
+    // While the right copy is on its way, the nearest one there is, the sharper first.
+    for (std::size_t step = 0; step < picture.levels.size(); ++step) {
+        if (step <= level && picture.levels[level - step]) {
+            return picture.levels[level - step].get();
+        }
+        if (level + step < picture.levels.size() && picture.levels[level + step]) {
+            return picture.levels[level + step].get();
+        }
     }
-    return picture.levels[level].get();
+    return nullptr;
 }
 
 bool Textures::waitFor(const Picture& picture) {
@@ -120,9 +126,11 @@ void Textures::receive(const std::string& name, Picture& picture) {
 }
 
 void Textures::upload(Picture& picture, double pixelsWide) const {
-    // With room to grow by half, as things do when the camera zooms in.
+    // With room to grow by half, as things do when the camera zooms in. The smaller copies wait until the picture is
+    // shown smaller: most pictures are only ever shown at about one size.
     const std::size_t sharpest = levelFor(picture.fullWidth, picture.levels.size(), 1.5 * pixelsWide);
-    for (std::size_t level = sharpest; level < picture.decoded.size(); ++level) {
+    const std::size_t shown = levelFor(picture.fullWidth, picture.levels.size(), pixelsWide);
+    for (std::size_t level = sharpest; level <= shown && level < picture.decoded.size(); ++level) {
         if (!picture.levels[level]) {
             picture.levels[level] = picture.decoded[level].upload(_renderer);
             picture.broken = picture.broken || !picture.levels[level];

@@ -52,7 +52,7 @@ private:
     struct Picture {
         std::future<std::vector<Bitmap>> decoding;
         std::vector<Bitmap> decoded; ///< Until the frame ends, for every size that it shows the picture at.
-        std::vector<Texture> levels; ///< From the full size down; the sharpest may be null.
+        std::vector<Texture> levels; ///< From the full size down; only the sizes it has been shown at are made.
         int fullWidth = 0;
         bool broken = false;
         std::size_t bytes = 0;
