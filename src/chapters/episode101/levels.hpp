@@ -38,4 +38,7 @@ void level4();
 // tower.cpp
 void level6();
 
+// challenges.cpp
+void level31();
+
 } // namespace ronkoland::episode101

@@ -22,6 +22,8 @@ const ChapterFacts kFacts(101, {
     {6, 90, 75, 0.5, -90, 4, "HHHH", {{"apina", 4}, {"seepra", 2}, {"moposaha", 1}, {"sirkkeli", 1},
                                       {"dynamiitti", 3}, {"laatikko", 2}, {"kivipaasi", 5}, {"maa", 7}, {"bansku", 1},
                                       {"ananas", 1}, {"omena", 2}}, {{2, 4}, {3, 2}}},
+    {31, 80, 80, 0.6, 0, 7, "qhQ", {{"pnorsu1", 7}, {"moposaha", 2}, {"sirkkeli", 2}, {"vesi", 1}, {"hauta", 3},
+                                   {"bambu", 2}, {"kivipaasi", 5}, {"maa", 3}, {"puu", 2}}, {{2, 7}}},
 });
 // clang-format on
 

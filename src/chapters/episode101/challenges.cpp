@@ -1,0 +1,66 @@
+#include "chapters/episode101/levels.hpp"
+
+namespace ronkoland::episode101 {
+namespace {
+
+constexpr Color kGrey{150, 150, 150};
+
+Object slab(int kind, double x, double y, double rotation, double scale, bool shortened = false) {
+    return tinted(kGrey, teeKivipaasi(kind, 1, x, y, rotation, scale, 1, true, shortened));
+}
+
+Object ground(int kind, double x, double y, double rotation, double scale, int flip = 0) {
+    return tinted(kGrey, teeMaata(kind, 1, x, y, rotation, scale, flip));
+}
+
+} // namespace
+
+/// For points by a flooded grave: seven zombie calves graze on the two banks of a pool, the bigger the later, and
+/// each is worth more the bigger it is. The heroes start side by side on a balcony by the goal; a chainsaw lies on
+/// each bank, and whoever is nearer a calf when it falls scores it.
+void level31() {
+    graveyard({.aika = 80, .aika2 = 80, .z = 0.6}, true);
+
+    teeHauta(1, 470, 630, -6, 0.45, 0.45, 1, true);
+    teeHauta(2, 1080, 600, 4, 0.4, 0.4, -1, true);
+    teePuu(3, 1, 700, 20, 0, 0.9, 1);
+    tinted(kGrey, teePuu(2, 1, 1245, 520, 0, 1, -1));
+
+    // The banks and the pool's basin between them.
+    ground(1, 250, 800, 0, 2.2, 0);
+    ground(1, 1060, 800, 0, 2.3, 1);
+    ground(2, 660, 900, 0, 1.6, 0);
+    teeVesi(2, 1, 655, 770, 0, 0.75);
+
+    // The balcony on its post and its stilt, by the goal.
+    slab(9, 180, 330, 0, 0.95);
+    slab(8, 25, 470, 0, 1.6);
+    teeBambu(3, 320, 530, 0, 2.9, true);
+    teeBambu(3, 1140, 620, 0, 1.2, true);
+
+    // A fallen pillar on the far bank, and a headstone on its plinth.
+    slab(8, 830, 712, 90, 0.5, true);
+    slab(9, 1010, 712, 0, 0.3);
+    teeHauta(3, 1010, 650, -3, 0.5, 0.5, 1, false);
+    slab(5, 1170, 690, 8, 0.5);
+
+    zombies(Objective::Destroy, 60, [] {
+        worth(1000, teePikkuNorsu(1, 190, 680, 0, 1.1, 1));
+        worth(1200, teePikkuNorsu(1, 920, 620, 0, 1.2, 1));
+        worth(1400, teePikkuNorsu(1, 130, 670, 0, 1.3, 1));
+        building.zvauhti = 100;
+        worth(1600, teePikkuNorsu(1, 1000, 650, 0, 1.4, 1));
+        worth(1800, teePikkuNorsu(1, 1180, 640, 0, 1.5, 1));
+        worth(2000, teePikkuNorsu(1, 860, 640, 0, 1.6, 1));
+        worth(1400, teePikkuNorsu(1, 250, 680, 0, 1.3, 1));
+    });
+    teeMoposaha(2, 420, 700, 0, 0.5);
+    teeMoposaha(2, 920, 660, 0, 0.5, -1);
+
+    placeHeroes({90, 280}, {290, 280});
+    baitTheHeroes();
+    teeMaali(190, 150);
+    setTarget(7, "qhQ");
+}
+
+} // namespace ronkoland::episode101
