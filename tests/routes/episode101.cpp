@@ -86,14 +86,18 @@ Route flipThenLure(Vec2 side, Vec2 pit, Vec2 lure) {
 }
 
 /// For points: the winner takes up a chainsaw and cuts the zombies down, nearer to each than the other hero, then
-/// flies home; the other keeps high out of the way at `aside`.
-Route winnerSawsThemDown(Vec2 lure, Vec2 aside) {
+/// flies home. The other keeps high out of the way at `aside`, or else sits out the clock where it started and is
+/// bitten by those zombies that it draws.
+Route winnerSawsThemDown(Vec2 lure, std::optional<Vec2> aside = {}) {
     return [=](Pilot& pilot) {
         if (pilot.isToWin) {
             pilot.cutDown(kZombie, kBlade, lure);
             pilot.enterGoal();
         }
-        pilot.flyTo(aside);
+        if (!aside) {
+            pilot.restUntil([] { return false; });
+        }
+        pilot.flyTo(*aside);
         pilot.waitUntil([] { return false; });
     };
 }
@@ -105,7 +109,8 @@ const Routes kRoutes(101, {
     {3, flipThenLure({0.3, 1}, {640, 400}, {640, 560})},
     {4, sawThemDown(Vec2{100, 220}, {300, 450})},
     {6, sawThemDown(Vec2{250, 450}, {300, 400})},
-    {31, winnerSawsThemDown({640, 450}, {1100, 180})},
+    {31, winnerSawsThemDown({640, 450}, Vec2{1100, 180})},
+    {32, winnerSawsThemDown({640, 450})},
 });
 // clang-format on
 

@@ -63,4 +63,48 @@ void level31() {
     setTarget(7, "qhQ");
 }
 
+/// For points in a ruined chapel, against seven quick zombie monkeys that leap at whoever is nearer. The first hero
+/// starts by the goal on the left and the second under the broken roof in the middle; one chainsaw lies on a shelf
+/// high on the right and the other on the floor down on the left, so each has a long way to a blade.
+void level32() {
+    graveyard({.aika = 80, .aika2 = 80, .z = 0.5}, true);
+
+    teeHauta(2, 470, 640, 5, 0.4, 0.4, 1, true);
+    teeHauta(3, 820, 650, -4, 0.45, 0.45, -1, true);
+    ground(1, 230, 805, 0, 2.8, 0);
+    ground(1, 1050, 805, 0, 2.8, 1);
+    ground(2, 640, 805, 0, 1.5, 0);
+
+    // The ledge by the goal, and the broken roof hanging over the middle.
+    slab(9, 150, 390, 0, 0.75);
+    slab(8, 40, 560, 0, 1.3);
+    slab(8, 565, 95, 0, 0.9, true);
+    slab(9, 640, 190, 0, 0.6);
+    // The high shelf on the right, on its pillar.
+    slab(9, 1110, 310, 0, 0.75);
+    slab(8, 1230, 520, 0, 1.5);
+    // The chapel's fallen stones.
+    slab(4, 560, 700, 0, 0.6);
+    slab(1, 900, 705, 0, 0.6);
+    slab(5, 960, 700, 12, 0.45);
+    slab(8, 330, 660, 0, 0.6);
+
+    zombies(Objective::Destroy, 250, [] {
+        worth(1000, teeApina(1, 580, 630, 0, 1.3));
+        worth(1500, teeApina(1, 700, 720, 0, 1.5));
+        worth(1300, teeApina(1, 840, 690, 0, 1.4));
+        worth(1500, teeApina(1, 960, 660, 0, 1.5));
+        worth(1700, teeApina(1, 1080, 680, 0, 1.6));
+        worth(1500, teeApina(1, 1020, 700, 0, 1.5));
+        worth(1300, teeApina(1, 1170, 690, 0, 1.4));
+    });
+    teeMoposaha(2, 1090, 290, 0, 0.5, -1);
+    teeMoposaha(2, 150, 690, 0, 0.5);
+
+    placeHeroes({130, 340}, {680, 140});
+    baitTheHeroes();
+    teeMaali(170, 240);
+    setTarget(7, "qHQ");
+}
+
 } // namespace ronkoland::episode101

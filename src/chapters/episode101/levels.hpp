@@ -40,5 +40,6 @@ void level6();
 
 // challenges.cpp
 void level31();
+void level32();
 
 } // namespace ronkoland::episode101

@@ -24,6 +24,8 @@ const ChapterFacts kFacts(101, {
                                       {"ananas", 1}, {"omena", 2}}, {{2, 4}, {3, 2}}},
     {31, 80, 80, 0.6, 0, 7, "qhQ", {{"pnorsu1", 7}, {"moposaha", 2}, {"sirkkeli", 2}, {"vesi", 1}, {"hauta", 3},
                                    {"bambu", 2}, {"kivipaasi", 5}, {"maa", 3}, {"puu", 2}}, {{2, 7}}},
+    {32, 80, 80, 0.5, 0, 7, "qHQ", {{"apina", 7}, {"moposaha", 2}, {"sirkkeli", 2}, {"hauta", 2}, {"kivipaasi", 10},
+                                   {"maa", 3}}, {{2, 7}}},
 });
 // clang-format on
 
