@@ -107,4 +107,47 @@ void level32() {
     setTarget(7, "qHQ");
 }
 
+/// A death match over a trench of saws: three saws turn along the bottom of the trench that splits the graveyard's
+/// floor. The heroes start in shallow caves high in the two upper corners, where the quick zombies can't easily get at
+/// them; a chainsaw lies on either bank, and four zombies leap at whoever is nearer. The first hurt, a bite included,
+/// loses, and the goal lies sealed above the roof.
+void level41() {
+    graveyard({.aika = 99999, .aika2 = 99999, .z = 0.5});
+    teeReunat(true, false, false, false);
+
+    // The caves in the upper corners, each a ledge under an overhang of rock.
+    ground(2, 110, 340, 0, 1.7, 1);
+    ground(2, 1170, 340, 0, 1.7, 0);
+    ground(2, 150, 150, 180, 2.1, 0);
+    ground(2, 1130, 150, 180, 2.1, 1);
+    // The graveyard's floor, split by a trench with three saws turning along its bottom.
+    ground(1, 250, 800, 0, 3.1, 0);
+    ground(1, 1030, 800, 0, 3.1, 1);
+    teeSirkkeli(565, 800, 0.6, 0.06);
+    teeSirkkeli(640, 790, 0.6, -0.06);
+    teeSirkkeli(715, 800, 0.6, 0.06);
+    tinted(kGrey, teePuu(2, 1, 40, 620, 0, 0.6, 1));
+    tinted(kGrey, teePuu(4, 1, 470, 665, 0, 0.4, 1));
+    tinted(kGrey, teePuu(2, 1, 1240, 620, 0, 0.6, -1));
+
+    // A cane along the lip of each ledge, and one stuck in the ground among the zombies.
+    teeBambu(2, 245, 265, 0, 0.9, true);
+    teeBambu(2, 1035, 265, 0, 0.9, true);
+    teeBambu(2, 790, 690, 4, 0.9, true);
+
+    zombies(Objective::None, 250, [] {
+        teePikkuNorsu(1, 310, 660, 0, 1.7, 1);
+        teeApina(1, 400, 670, 0, 1.5);
+        teePikkuNorsu(1, 970, 660, 0, 1.6, 1);
+        teeApina(1, 880, 670, 0, 1.5);
+    });
+    teeMoposaha(2, 190, 680, 0, 0.45, -1);
+    teeMoposaha(2, 1090, 680, 0, 0.45);
+
+    placeHeroes({70, 260}, {1210, 260});
+    baitTheHeroes();
+    teeMaali(-100, -100);
+    setTarget(7, "q+Q");
+}
+
 } // namespace ronkoland::episode101

@@ -41,5 +41,6 @@ void level6();
 // challenges.cpp
 void level31();
 void level32();
+void level41();
 
 } // namespace ronkoland::episode101

@@ -26,6 +26,8 @@ const ChapterFacts kFacts(101, {
                                    {"bambu", 2}, {"kivipaasi", 5}, {"maa", 3}, {"puu", 2}}, {{2, 7}}},
     {32, 80, 80, 0.5, 0, 7, "qHQ", {{"apina", 7}, {"moposaha", 2}, {"sirkkeli", 2}, {"hauta", 2}, {"kivipaasi", 10},
                                    {"maa", 3}}, {{2, 7}}},
+    {41, 99999, 99999, 0.5, 0, 7, "q+Q", {{"pnorsu1", 2}, {"apina", 2}, {"moposaha", 2}, {"sirkkeli", 5},
+                                         {"reunus", 1}, {"bambu", 3}, {"maa", 6}, {"puu", 3}}, {}},
 });
 // clang-format on
 
