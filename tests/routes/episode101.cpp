@@ -102,13 +102,15 @@ Route winnerSawsThemDown(Vec2 lure, std::optional<Vec2> aside = {}) {
     };
 }
 
-/// For a death match: the winner keeps to its cave, and the other flies down into the saws at the trench's bottom.
-void loserFliesIntoTheTrench(Pilot& pilot) {
+/// For a death match: the winner keeps to where it started, and the other flies down into a saw that turns low in the
+/// floor.
+void loserFliesIntoTheFloorSaw(Pilot& pilot) {
     if (pilot.isToWin) {
         pilot.restUntil([] { return false; });
     }
-    pilot.holdAgainst({"a saw in the trench", [](Object saw) { return saw->myName == "sirkkeli" && saw->y() > 740; }},
-                      [] { return false; });
+    pilot.holdAgainst(
+        {"a saw low in the floor", [](Object saw) { return saw->myName == "sirkkeli" && saw->y() > 740; }},
+        [] { return false; });
 }
 
 // clang-format off
@@ -120,7 +122,8 @@ const Routes kRoutes(101, {
     {6, sawThemDown(Vec2{250, 450}, {300, 400})},
     {31, winnerSawsThemDown({640, 450}, Vec2{1100, 180})},
     {32, winnerSawsThemDown({640, 450})},
-    {41, loserFliesIntoTheTrench},
+    {41, loserFliesIntoTheFloorSaw},
+    {42, loserFliesIntoTheFloorSaw},
 });
 // clang-format on
 

@@ -150,4 +150,49 @@ void level41() {
     setTarget(7, "q+Q");
 }
 
+/// A death match in a crypt's hall, under a saw that turns in the middle of its floor. Each hero starts in an alcove
+/// high in a wall, beside a chainsaw; boxes stand about the floor for cover, and a zombie calf and a zombie monkey hop
+/// at whoever is nearer. The goal lies sealed beyond the roof.
+void level42() {
+    graveyard({.aika = 99999, .aika2 = 99999, .z = 0.7});
+
+    teeTaustaPala(2, 0, 190, 90, 1.1, true);
+    teeTaustaSeitti(1, 1190, 90, 0, 0.6);
+    teeMaata(1, 1, 260, 800, 0, 2, 0);
+    teeMaata(1, 1, 1020, 800, 0, 2, 1);
+    teeSirkkeli(640, 790, 0.8, 0.06);
+    teePuu(4, 1, 250, 620, 0, 0.45, 1);
+    teePuu(4, 1, 1030, 625, 0, 0.4, -1);
+
+    // The hall's walls, the alcoves in them, and the roof that seals the corner above.
+    const auto stone = [](int kind, double x, double y, double rotation, double scale) {
+        teeKivipaasi(kind, 1, x, y, rotation, scale, 1, true);
+    };
+    stone(8, 15, 330, 0, 2.2);
+    stone(8, 1265, 330, 0, 2.2);
+    stone(9, 150, 360, 0, 0.6);
+    stone(9, 1130, 360, 0, 0.6);
+    stone(9, 150, 210, 0, 0.6);
+    stone(9, 1130, 210, 0, 0.6);
+    stone(9, 60, -10, 0, 1);
+
+    teeLaatikko(470, 690, 0, 0.9, true, true);
+    teeLaatikko(810, 690, 0, 0.9, true, true);
+    teeLaatikko(170, 675, 0, 0.8);
+    teeLaatikko(1110, 675, 0, 0.8);
+    teeLaatikko(1110, 610, 0, 0.7);
+
+    zombies(Objective::None, 200, [] {
+        teePikkuNorsu(1, 380, 650, 0, 1.7, 1);
+        teeApina(1, 900, 650, 0, 1.5);
+    });
+    teeMoposaha(2, 200, 330, 0, 0.35, -1);
+    teeMoposaha(2, 1080, 330, 0, 0.35);
+
+    placeHeroes({90, 310}, {1170, 310});
+    baitTheHeroes();
+    teeMaali(-100, -100);
+    setTarget(7, "q+Q");
+}
+
 } // namespace ronkoland::episode101

@@ -33,7 +33,7 @@ constexpr Chapter kEpisode101{
         level.onZombeja = true;
     },
     {level1, level2, level3, level4, nullptr, level6, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-     nullptr, nullptr, level31, level32, level41, nullptr},
+     nullptr, nullptr, level31, level32, level41, level42},
 };
 
 } // namespace ronkoland

@@ -42,5 +42,6 @@ void level6();
 void level31();
 void level32();
 void level41();
+void level42();
 
 } // namespace ronkoland::episode101

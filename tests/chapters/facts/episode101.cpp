@@ -28,6 +28,9 @@ const ChapterFacts kFacts(101, {
                                    {"maa", 3}}, {{2, 7}}},
     {41, 99999, 99999, 0.5, 0, 7, "q+Q", {{"pnorsu1", 2}, {"apina", 2}, {"moposaha", 2}, {"sirkkeli", 5},
                                          {"reunus", 1}, {"bambu", 3}, {"maa", 6}, {"puu", 3}}, {}},
+    {42, 99999, 99999, 0.7, 0, 7, "q+Q", {{"pnorsu1", 1}, {"apina", 1}, {"moposaha", 2}, {"sirkkeli", 3},
+                                         {"laatikko", 5}, {"taustaseitti", 1}, {"taustapala", 1}, {"kivipaasi", 7},
+                                         {"maa", 2}, {"puu", 2}}, {}},
 });
 // clang-format on
 
