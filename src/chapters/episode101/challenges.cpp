@@ -36,7 +36,7 @@ void level31() {
     slab(9, 180, 330, 0, 0.95);
     slab(8, 25, 470, 0, 1.6);
     teeBambu(3, 320, 530, 0, 2.9, true);
-    teeBambu(3, 1140, 620, 0, 1.2, true);
+    teeBambu(3, 1195, 610, 16, 1.7, true);
 
     // A fallen pillar on the far bank, and a headstone on its plinth.
     slab(8, 830, 712, 90, 0.5, true);
