@@ -135,6 +135,8 @@ void Textures::upload(Picture& picture, double pixelsWide) const {
             picture.levels[level] = picture.decoded[level].upload(_renderer);
             picture.broken = picture.broken || !picture.levels[level];
             picture.bytes += picture.decoded[level].pixels.size() * sizeof(Bitmap::Pixel);
+            // On the card now, so its pixels in memory go at once rather than at the frame's end.
+            picture.decoded[level].pixels = {};
         }
     }
 }
