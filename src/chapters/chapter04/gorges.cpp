@@ -183,14 +183,14 @@ void level14() {
     teeKivipaasi(3, 1, 356, 93, 90, 2, -1, true);
     teeKivipaasi(9, 1, 650, 680, -90, 0.5, 1, true);
     teeKivipaasi(9, 1, 850, 120, -90, 0.5, 1, true);
-    teeKivipaasi(9, 1, 600, 380, -90, 0.7, 1, true);
+    teeKivipaasi(9, 1, 600, 150, -90, 0.7, 1, true);
     teeKivipaasi(8, 1, 700, 812, -90, 1.5, 1, true);
     teeKivipaasi(9, 1, 15, 200, -90, 0.6, 1, true);
     teeKivipaasi(8, 1, 740, -12, -90, 1.5, 1, true);
     teePiikit(1224, 730, -90, 1.4, true);
     teeKiikku(3, 2, 70, -96, 960, 406, -90, 1.3, 1);
     teeKongi(40, 200, -90, 0.7);
-    teeDynamiitti(560, 300, 0, 1.5);
+    teeDynamiitti(560, 70, 0, 1.5);
 
     objectives(Objective::Destroy, [] {
         teeApina(2, 620, 680, -90, 1.1);
@@ -202,7 +202,7 @@ void level14() {
         teePikkuNorsu(1, 245, 90, -90, 2);
     });
 
-    placeHeroes({545, 480}, {545, 390});
+    placeHeroes({545, 250}, {545, 165});
     teeMaali(120, 550);
     setTarget(3, "aaa");
 }
