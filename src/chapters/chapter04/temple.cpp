@@ -10,7 +10,7 @@ void level6() {
     setUp({.aika = 70, .aika2 = 55, .z = 0.7, .turned = true});
 
     teeTaustaPala(1, 0, 0, -90, 2.6, false);
-    teeKivipaasi(9, 1, 190, 400, -90, 0.7, 1, true);
+    teeKivipaasi(9, 1, 200, 145, -90, 0.7, 1, true);
     teeKivipaasi(9, 1, 620, 660, -90, 0.7, 1, true);
     teeKivipaasi(9, 1, 620, 140, -90, 0.7, 1, true);
     teeKivipaasi(9, 1, 1250, 600, -90, 1, 1, true);
@@ -21,7 +21,7 @@ void level6() {
     teeKivipaasi(8, 1, 1060, 5, -90, 1, 1, true);
     teeKivipaasi(4, 1, 1180, 515, -90, 0.8, 1, true);
     teeKivipaasi(4, 1, 1180, 285, -90, 0.8, 1, true);
-    teeKivipaasi(4, 1, 225, 400, -90, 0.3, 1, true);
+    teeKivipaasi(4, 1, 228, 30, -90, 0.3, 1, true);
     teeSirkkeli(1262, 630, 1, 1);
     teeSirkkeli(1262, 170, 1, -1);
     teeSoihtu(2, 780, 775, -90, 1, false, 1);
@@ -37,7 +37,7 @@ void level6() {
     });
     objectives(Objective::Protect, [] { teePikkuNorsu(1, 1190, 400, -90, 2); });
 
-    placeHeroes({150, 460}, {150, 340});
+    placeHeroes({160, 110}, {160, 210});
     teeMaali(130, 170);
     setTarget(5, "aaaaa");
 }
