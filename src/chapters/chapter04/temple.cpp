@@ -44,7 +44,8 @@ void level6() {
 
 /// The temple's cellar in the dark, seen upright. A calf has fallen asleep beside three sticks of dynamite on the
 /// high shelf, where the ninjas keep watch, and the countdown is running: the blast will fill the cellar. Carry the
-/// calf down to the far corner, clear of the belt that runs into a slow saw, and press the detonator's plunger there.
+/// calf down to a low ledge, clear of the belt along the floor that runs into a slow saw, and press the detonator's
+/// plunger on the other low ledge.
 void level15() {
     level.taustakuva = "temppeli";
     setUp({.aika = 60, .aika2 = 45, .z = 0.5, .turned = true});
@@ -63,10 +64,10 @@ void level15() {
     teeKivipaasi(9, 1, 1000, 670, -90, 0.8, 1, true);
     teeKivipaasi(9, 1, 700, 650, -90, 0.8, 1, true);
     teeKivipaasi(9, 1, 960, 280, -90, 0.8, 1, true);
-    teeLiukuhihna(1200, 320, -90, 1.3, 1, BeltEnd::None, BeltEnd::Saw);
+    teeLiukuhihna(1200, 560, -90, 1.3, 1, BeltEnd::None, BeltEnd::Saw);
     teeTaustaSeitti(1, 80, 720, 0, 2);
-    teeTaustaSeitti(1, 1150, 80, 90, 1.5);
-    teeRajaytin(1185, 720, -90, 0.7);
+    teeTaustaSeitti(1, 130, 80, 180, 1.5);
+    teeRajaytin(978, 745, -90, 0.7);
 
     objectives(Objective::Protect, [] {
         teePikkuNorsu(1, 525, 280, -90, 1.7);
