@@ -67,7 +67,7 @@ void level8() {
     teeKiinaLyhty(640, 130, 0, 1.5, beam);
     teeKiinaLyhty(780, 130, 0, 1.5, beam);
     teeKiinaSilta(640, 705, 0, 0.7, 0.7);
-    teeSirkkeli(470, 718, 1.758, -1);
+    teeSirkkeli(480, 730, 1.758, -1);
     teeSoihtu(2, 1020, 500, 0, 1.1, false, -1);
     teeSoihtu(2, 1020, 620, 0, 1.1, false, -1);
     teeSuupala(2, 1212, 458, 0, 0.7);
@@ -79,7 +79,7 @@ void level8() {
         teeApina(2, 290, 680, 0, 1.5);
         teeApina(2, 640, 655, 0, 1.7);
         teeApina(2, 1150, 455, 0, 1.8);
-        teeApina(2, 860, 680, 0, 2);
+        teeApina(2, 380, 680, 0, 2);
     });
 
     placeHeroes({80, 560}, {140, 560});
