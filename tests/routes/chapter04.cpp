@@ -242,7 +242,7 @@ const Routes kRoutes(4, {
     {12, rescueTheCalf({355, 400})},
     {13, feedToNearest({"sirkkeli"})},
     {14, stickOnTheSeesaw({780, 360}, {300, 200})},
-    {15, calfClearThenPlunger({650, 730}, {1060, 700})},
+    {15, calfClearThenPlunger({750, 730}, {1060, 700})},
     {31, winnerFeedsOneTo("sirkkeli")},
     {32, winnerFeedsOneTo("tuli")},
     {41, loserFliesInto("sirkkeli")},

@@ -62,7 +62,7 @@ void level15() {
     teeKivipaasi(9, 1, 760, 200, -90, 0.8, 1, true);
     teeKivipaasi(9, 1, 330, 160, -90, 0.8, 1, true);
     teeKivipaasi(9, 1, 1000, 670, -90, 0.8, 1, true);
-    teeKivipaasi(9, 1, 700, 650, -90, 0.8, 1, true);
+    teeKivipaasi(9, 1, 800, 650, -90, 0.8, 1, true);
     teeKivipaasi(9, 1, 960, 280, -90, 0.8, 1, true);
     teeLiukuhihna(1200, 560, -90, 1.3, 1, BeltEnd::None, BeltEnd::Saw);
     teeTaustaSeitti(1, 80, 720, 0, 2);
@@ -82,7 +82,7 @@ void level15() {
         teeApina(2, 290, 160, -90, 2.2);
     });
 
-    placeHeroes({640, 650}, {640, 570});
+    placeHeroes({740, 690}, {740, 610});
     teeMaali(150, 400);
     teePimeys(5, -40, 0, 0.5, -90, 5.5, 5.5);
     setTarget(3, "aaa");
