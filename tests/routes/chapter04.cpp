@@ -241,7 +241,7 @@ const Routes kRoutes(4, {
     {11, plantTheStick({780, 690}, {250, 300})},
     {12, rescueTheCalf({355, 400})},
     {13, feedToNearest({"sirkkeli"})},
-    {14, stickOnTheSeesaw({780, 360}, {300, 200})},
+    {14, stickOnTheSeesaw({740, 310}, {300, 200})},
     {15, calfClearThenPlunger({750, 730}, {1060, 700})},
     {31, winnerFeedsOneTo("sirkkeli")},
     {32, winnerFeedsOneTo("tuli")},
