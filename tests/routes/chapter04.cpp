@@ -231,7 +231,7 @@ const Routes kRoutes(4, {
     {1, dropInto({{640, 560}})},
     {2, feedTo("sirkkeli")},
     {3, dropInto({{615, 620}})},
-    {4, dropInto({{850, 560}, {290, 240}})},
+    {4, dropInto({{880, 560}, {320, 240}})},
     {5, dropInto({{370, 482}, {370, 318}}, true)},
     {6, feedToNearest({"sirkkeli", "tuli"})},
     {7, feedToNearest({"sirkkeli", "tuli"})},
