@@ -57,7 +57,7 @@ void level2() {
     teeKiinaLyhty(860, 160, 0, 1.3, beam);
     teeKongi(1000, 75, 0, 1);
     teeSoihtu(2, 50, 330, 0, 1);
-    teeSirkkeli(640, 790, 1.6, -1);
+    teeSirkkeli(640, 775, 1.6, -1);
 
     objectives(Objective::Destroy, [] {
         teeApina(2, 190, 440, 0, 1.3);
