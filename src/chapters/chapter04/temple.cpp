@@ -59,11 +59,11 @@ void level15() {
     teeKivipaasi(8, 1, 400, 12, -90, 2, 1, true);
     teeKivipaasi(8, 1, 1000, 12, -90, 2, 1, true);
     teeKivipaasi(9, 1, 560, 180, -90, 1, 1, true);
-    teeKivipaasi(9, 1, 760, 200, -90, 0.8, 1, true);
-    teeKivipaasi(9, 1, 330, 160, -90, 0.8, 1, true);
+    teeKivipaasi(9, 1, 760, 151, -90, 0.8, 1, true);
+    teeKivipaasi(9, 1, 330, 146, -90, 0.8, 1, true);
     teeKivipaasi(9, 1, 1000, 670, -90, 0.8, 1, true);
     teeKivipaasi(9, 1, 800, 650, -90, 0.8, 1, true);
-    teeKivipaasi(9, 1, 960, 280, -90, 0.8, 1, true);
+    teeKivipaasi(9, 1, 960, 151, -90, 0.8, 1, true);
     teeLiukuhihna(1200, 560, -90, 1.3, 1, BeltEnd::None, BeltEnd::Saw);
     teeTaustaSeitti(1, 80, 720, 0, 2);
     teeTaustaSeitti(1, 130, 80, 180, 1.5);
@@ -77,9 +77,9 @@ void level15() {
     teeDynamiitti(480, 140, 0, 2.5);
     teeDynamiitti(503, 85, 0, 1.5);
     objectives(Objective::Destroy, [] {
-        teeApina(2, 730, 200, -90, 1.7);
-        teeApina(2, 925, 280, -90, 1.7);
-        teeApina(2, 290, 160, -90, 2.2);
+        teeApina(2, 730, 151, -90, 1.7);
+        teeApina(2, 925, 151, -90, 1.7);
+        teeApina(2, 290, 146, -90, 2.2);
     });
 
     placeHeroes({740, 690}, {740, 610});
