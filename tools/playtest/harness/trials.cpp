@@ -161,8 +161,14 @@ Verdict tryIdle(HeadlessGame& app, LevelId id, int players) {
     if (!startPlaying(app)) {
         return failure("play does not start");
     }
+    // What a level's own dynamite countdown blows up is its doing: harm counts until the countdown ends.
+    const bool countsDown = level.ajastin > 0 && level.ajastintyyppi == 1;
+    int harmDone = 0;
     for (const double end = now() + (id.isDeathMatch() ? 10000 : 5000); now() < end && isPlaying(); app.run(100)) {
         recorder.note();
+        if (countsDown && level.ajastin > 0) {
+            harmDone = countHarm() - harm;
+        }
     }
     if (play.peliohi == PlayState::Won || level.tuplanorsutoinen || level.kotiutukset > 0) {
         return failure("something is delivered by itself");
@@ -173,8 +179,10 @@ Verdict tryIdle(HeadlessGame& app, LevelId id, int players) {
     if (level.maalilista != objectives || play.points != 0 || play.points2 != 0) {
         return failure("an objective is lost, or points are scored, by itself");
     }
-    return countHarm() > harm ? failure("something is broken, wounded or set on fire by itself")
-                              : Verdict{true, "calm"};
+    if (!countsDown) {
+        harmDone = countHarm() - harm;
+    }
+    return harmDone > 0 ? failure("something is broken, wounded or set on fire by itself") : Verdict{true, "calm"};
 }
 
 Verdict flyRoute(HeadlessGame& app, const Route& route, const FlightOptions& options) {
