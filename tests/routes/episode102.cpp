@@ -55,9 +55,25 @@ void keepUnderTheSaws(Pilot& pilot) {
     pilot.enterGoal();
 }
 
+/// For points: both keep to their ledges until the stick has broken the ice; then the winner takes the present worth
+/// most from the pond into the goal in the saw's eye, and hovers over its ledge while the clock runs out.
+void afterTheBlast(Pilot& pilot) {
+    const Vec2 ledge = pilot.position();
+    pilot.restUntil([] { return all("dynamiitti").empty(); });
+    pilot.restUntil([since = now()] { return now() - since > 1500; });
+    if (pilot.isToWin) {
+        const auto best = std::ranges::max(all(objective()), {}, [](Object present) { return present->bonuksia; });
+        pilot.fetch(best);
+        pilot.flyTo(ledge - Vec2{0, 60});
+        pilot.waitUntil([] { return false; });
+    }
+    pilot.restUntil([] { return false; });
+}
+
 // clang-format off
 const Routes kRoutes(102, {
     {1, leadTheReindeerOff}, {2, loadTheBelt}, {3, fetchAndLeave}, {8, keepUnderTheSaws},
+    {31, afterTheBlast},
 });
 // clang-format on
 

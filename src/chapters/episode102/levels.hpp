@@ -32,4 +32,7 @@ void level3();
 // rink.cpp
 void level8();
 
+// challenges.cpp
+void level31();
+
 } // namespace ronkoland::episode102
