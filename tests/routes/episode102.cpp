@@ -70,10 +70,21 @@ void afterTheBlast(Pilot& pilot) {
     pilot.restUntil([] { return false; });
 }
 
+/// For points where the presents score nothing: both take presents off the loop until the eighth opens the goal;
+/// then whoever is to win goes in first, and the other keeps away from it.
+void firstIntoTheGoal(Pilot& pilot) {
+    pilot.fetchAll();
+    if (pilot.isToWin) {
+        pilot.enterGoal();
+    }
+    pilot.flyTo({640, 450});
+    pilot.waitUntil([] { return false; });
+}
+
 // clang-format off
 const Routes kRoutes(102, {
     {1, leadTheReindeerOff}, {2, loadTheBelt}, {3, fetchAndLeave}, {8, keepUnderTheSaws},
-    {31, afterTheBlast},
+    {31, afterTheBlast}, {32, firstIntoTheGoal},
 });
 // clang-format on
 

@@ -55,4 +55,55 @@ void level31() {
     setTarget(9, "qPQ");
 }
 
+/// For points on the sorting floor: the presents score nothing, but the goal opens at the eighth, and whoever enters
+/// it first takes the prize. The floor belt carries what falls on it to the lift at the left wall, which tips it
+/// onto the slick slope of logs; the presents go round and round until someone takes them out of the loop.
+void level32() {
+    level.taustakuva = "taivas2";
+    setUp({.aika = 99, .aika2 = 99, .z = 0.4});
+    teeReunat(true, false, false, false);
+
+    // The floor runs on a belt into the lift by the left wall; the heroes start on the bank at its far end.
+    teeMaata(1, 3, -10, 420, 90, 5, 0);
+    teeMaata(1, 3, 480, 880, 0, 3.6, 0);
+    teeMaata(1, 3, 1130, 800, 0, 3.2, 1);
+    teeLiukuhihna(760, 762, 0, 2.8, -1, BeltEnd::None, BeltEnd::None, 3.5);
+    building.onNostin = true;
+    teeLiukuhihna(85, 420, -90, 2, -1, BeltEnd::None, BeltEnd::None, 2.5);
+
+    // At the top of the lift a slick hood turns what it brings onto the slope of logs, which two posts hold up.
+    building.teeLiukas = true;
+    teeKivipaasi(9, 3, 115, 35, -15, 1.3, 1, true);
+    for (int log = 0; log < 4; ++log) {
+        teePolkky(2, 185 + log * 200, 110 + log * 32, 9, 2, true, true);
+    }
+    asDecoration(teeKivipaasi(8, 3, 400, 460, 0, 2.4, 1, true), layers.taustaGroup);
+    asDecoration(teeKivipaasi(8, 3, 780, 495, 0, 2.2, 1, true), layers.taustaGroup);
+    // A slick shelf on the second post.
+    building.teeLiukas = true;
+    teeKivipaasi(9, 3, 780, 520, 0, 0.4, 1, true);
+    teePiikit(470, 18, 180, 2, true);
+
+    // The wall at the right, with spikes under the goal.
+    teeMaata(1, 3, 1390, 360, 90, 4.6, 1);
+    teePiikit(1250, 470, 90, 2, true);
+    teeKuusi(925, 700, 0, 3.2);
+    teeKuusi(1200, 690, 0, 2.7);
+
+    objectives(Objective::Deliver, [] {
+        present(2, {250, 720}, 0, 1.3, kPink);
+        present(2, {520, 720}, 0, 1.1, kLime);
+        present(1, {780, 495}, 0, 1.1, kTeal);
+        present(1, {1000, 690}, 0, 0.8, kMint);
+        present(2, {450, 100}, 0, 1, kApricot);
+        present(2, {640, 700}, 0, 1.5, kLilac);
+        present(1, {840, 150}, 0, 1.1, kNavy);
+        present(1, {300, 100}, 0, 0.8, kLemon);
+    });
+
+    placeHeroes({1040, 640}, {1120, 640});
+    teeMaali(1170, 150, 1.3);
+    setTarget(8, "qPQ");
+}
+
 } // namespace ronkoland::episode102

@@ -34,5 +34,6 @@ void level8();
 
 // challenges.cpp
 void level31();
+void level32();
 
 } // namespace ronkoland::episode102

@@ -19,6 +19,8 @@ const ChapterFacts kFacts(102, {
     {31, 99, 99, 0.5, 0, 9, "qPQ", {{"maa", 8}, {"vesi", 1}, {"jaata1", 1}, {"dynamiitti", 1}, {"sirkkeli", 1},
                                    {"polkky", 1}, {"kivipaasi", 2}, {"vipu", 2}, {"piikit", 3}, {"lahja", 8}},
                                    {{1, 8}}},
+    {32, 99, 99, 0.4, 0, 8, "qPQ", {{"maa", 4}, {"reunus", 1}, {"liukuhihna1", 2}, {"polkky", 4}, {"kivipaasi", 4},
+                                   {"piikit", 2}, {"kuusirunko", 2}, {"lahja", 8}}, {{1, 8}}},
 });
 // clang-format on
 
