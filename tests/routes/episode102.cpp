@@ -85,6 +85,7 @@ void firstIntoTheGoal(Pilot& pilot) {
 const Routes kRoutes(102, {
     {1, leadTheReindeerOff}, {2, loadTheBelt}, {3, fetchAndLeave}, {8, keepUnderTheSaws},
     {31, afterTheBlast}, {32, firstIntoTheGoal},
+    {41, loserFliesInto("sirkkeli")},
 });
 // clang-format on
 

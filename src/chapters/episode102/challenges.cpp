@@ -106,4 +106,47 @@ void level32() {
     setTarget(8, "qPQ");
 }
 
+/// A death match at the frozen tarn: the ice is too thick for any blade or blast, and a slow saw turns on a stone
+/// pillar in the middle of it. The axe, the club, two chainsaws and two sticks lie about on the banks and the
+/// shelves; one player starts low on the left bank, the other high on the right crag.
+void level41() {
+    level.taustakuva = "taivas2";
+    setUp({.aika = 99999, .aika2 = 99999, .z = 0.5});
+
+    building.jaaEiHajoa = true;
+    teeVesi(2, 2, 640, 800, 0, 1.622);
+    teeMaata(1, 3, 190, 770, 0, 2.6, 0);
+    teeMaata(1, 3, 1090, 770, 0, 2.6, 1);
+    // The crag at the upper right, and the rock overhead that the goal is buried in.
+    teeMaata(3, 3, 1190, 300, 0, 1.6, 0);
+    teeMaata(1, 3, 640, -40, 180, 2.2, 0);
+    teeMaali(640, -50);
+
+    // The saw on its pillar, standing in the tarn.
+    teeKivipaasi(8, 3, 640, 660, 0, 0.6, 1, true);
+    teeKivipaasi(5, 3, 640, 560, 0, 1, 1, true);
+    teeSirkkeli(640, 500, 1.6, 0.03);
+    // A shelf on a post on each side, and rocks on the banks.
+    teeKivipaasi(9, 3, 330, 420, 0, 0.4, 1, true);
+    teeKivipaasi(8, 3, 330, 565, 0, 0.9, 1, true);
+    teeKivipaasi(9, 3, 950, 520, 0, 0.4, 1, true);
+    teeKivipaasi(8, 3, 950, 615, 0, 0.6, 1, true);
+    teeKivipaasi(1, 3, 60, 680, 0, 0.6, 1, true);
+    teeKivipaasi(4, 3, 1240, 650, 0, 0.6, 1, true);
+
+    teeKuusi(140, 600, 0, 1.8);
+    teeKuusi(1130, 610, 0, 1.7);
+    teeKuusi(1080, 300, -70, 1.7);
+
+    teeKirves(330, 395, 0, 1.35, 1);
+    teeNuija(940, 465, 90, 1);
+    teeMoposaha(2, 250, 665, 0, 0.5, 1);
+    teeMoposaha(2, 1240, 250, 0, 0.5, -1);
+    teeDynamiitti(440, 680, 0, 1.329);
+    teeDynamiitti(1000, 685, 0, 1.894);
+
+    placeHeroes({180, 560}, {1140, 220});
+    setTarget(0, "q+Q");
+}
+
 } // namespace ronkoland::episode102

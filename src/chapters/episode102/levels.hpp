@@ -35,5 +35,6 @@ void level8();
 // challenges.cpp
 void level31();
 void level32();
+void level41();
 
 } // namespace ronkoland::episode102

@@ -4,7 +4,8 @@ namespace ronkoland {
 namespace {
 
 // A spruce is counted by its trunk, a pool's ice by its lid, a detonator by its plunger and a conveyor by its belt; the
-// slabs include the see-through struts. Last come the objectives of each class.
+// slabs include the see-through struts, and the blades a chainsaw's and the club's head. Last come the objectives of
+// each class.
 // clang-format off
 const ChapterFacts kFacts(102, {
     {1, 80, 70, 1, 0, 2, "2P", {{"maa", 5}, {"kuusirunko", 4}, {"vesi", 1}, {"jaata1", 1}, {"rajaytinnappi", 1},
@@ -21,6 +22,9 @@ const ChapterFacts kFacts(102, {
                                    {{1, 8}}},
     {32, 99, 99, 0.4, 0, 8, "qPQ", {{"maa", 4}, {"reunus", 1}, {"liukuhihna1", 2}, {"polkky", 4}, {"kivipaasi", 4},
                                    {"piikit", 2}, {"kuusirunko", 2}, {"lahja", 8}}, {{1, 8}}},
+    {41, 99999, 99999, 0.5, 0, 0, "q+Q", {{"maa", 4}, {"kivipaasi", 8}, {"vesi", 1}, {"jaata2", 1}, {"sirkkeli", 4},
+                                          {"kirves", 1}, {"moposaha", 2}, {"nuija", 1}, {"dynamiitti", 2},
+                                          {"kuusirunko", 3}}, {}},
 });
 // clang-format on
 
