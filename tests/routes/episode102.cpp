@@ -81,11 +81,22 @@ void firstIntoTheGoal(Pilot& pilot) {
     pilot.waitUntil([] { return false; });
 }
 
+/// For a death match: the winner stays put, and the other flies up into the spikes under the rock overhead, well clear
+/// of the burning weight.
+void loserGoesUnderTheRoof(Pilot& pilot) {
+    if (pilot.isToWin) {
+        pilot.restUntil([] { return false; });
+    }
+    const Target overhead{"the spikes overhead",
+                          [](Object spikes) { return spikes->myName == "piikit" && spikes->y() < 100; }};
+    pilot.holdAgainst(overhead, [] { return false; }, {0, 1});
+}
+
 // clang-format off
 const Routes kRoutes(102, {
     {1, leadTheReindeerOff}, {2, loadTheBelt}, {3, fetchAndLeave}, {8, keepUnderTheSaws},
     {31, afterTheBlast}, {32, firstIntoTheGoal},
-    {41, loserFliesInto("sirkkeli")},
+    {41, loserFliesInto("sirkkeli")}, {42, loserGoesUnderTheRoof},
 });
 // clang-format on
 

@@ -1,5 +1,6 @@
 #include "chapters/episode102/levels.hpp"
 #include "chapters/set_pieces/decorative_beam.hpp"
+#include "chapters/set_pieces/flaming_pendulum.hpp"
 #include "chapters/set_pieces/saw_rig.hpp"
 
 namespace ronkoland::episode102 {
@@ -146,6 +147,47 @@ void level41() {
     teeDynamiitti(1000, 685, 0, 1.894);
 
     placeHeroes({180, 560}, {1140, 220});
+    setTarget(0, "q+Q");
+}
+
+/// A death match in the snowy yard under a burning weight that swings round slowly at the left. Spikes stand out of
+/// the walls and hang from the rock overhead; one chainsaw lies frozen under the ice of the pond, and the rest of the
+/// weapons wait on the shelves and the snow.
+void level42() {
+    setUp({.aika = 99999, .aika2 = 99999, .z = 0.5});
+
+    // The yard: the floor, the step down to the pond on its bed at the right, and the walls.
+    teeMaata(1, 3, 230, 780, 0, 2.6, 0);
+    teeMaata(3, 3, 700, 755, 0, 2.2, 0);
+    teeVesi(1, 2, 1060, 600, 0, 1.921);
+    teeMaata(1, 3, 1070, 850, 0, 2, 1);
+    teeKivipaasi(4, 3, 880, 740, 0, 0.7, 1, true);
+    teeMaata(1, 3, -60, 380, 90, 3.6, 0);
+    teeMaata(1, 3, 1345, 420, 90, 3.6, 1);
+    teePiikit(45, 330, 90, 1.25, true);
+    teePiikit(1235, 250, -90, 1.25, true);
+    // The rock overhead that the goal is buried in, with spikes under it.
+    teeMaata(1, 3, 700, -40, 180, 2.4, 0);
+    teePiikit(760, 52, 180, 1.1, true);
+    teeMaali(700, -50);
+
+    flamingPendulum({.hub = {330, 250}, .spin = -20, .hubTurn = 15, .strutTurn = -33});
+
+    // A shelf on a post in the middle, a block on the left, and a shelf out of the right wall.
+    teeKivipaasi(8, 3, 640, 575, 0, 0.96, 1, true);
+    teeKivipaasi(9, 3, 640, 420, 0, 0.45, 1, true);
+    teeKivipaasi(5, 3, 450, 690, 0, 0.8, 1, true);
+    teeKivipaasi(9, 3, 1165, 360, 0, 0.4, 1, true);
+    teeKuusi(110, 590, 0, 2.4);
+
+    teeKirves(640, 395, 0, 1.35, 1);
+    teeNuija(1160, 305, 90, 1);
+    teeMoposaha(2, 1060, 720, 0, 0.5, -1);
+    teeMoposaha(2, 340, 680, 0, 0.5, 1);
+    teeDynamiitti(450, 655, 0, 1.277);
+    teeDynamiitti(815, 682, 0, 1.655);
+
+    placeHeroes({200, 600}, {600, 640});
     setTarget(0, "q+Q");
 }
 

@@ -23,7 +23,7 @@ constexpr Chapter kEpisode102{
         playTrack("TaustaTalvi.mp3");
     },
     {level1, level2, level3, nullptr, nullptr, nullptr, nullptr, level8, nullptr, nullptr, nullptr, nullptr, nullptr,
-     nullptr, nullptr, level31, level32, level41, nullptr},
+     nullptr, nullptr, level31, level32, level41, level42},
 };
 
 } // namespace ronkoland

@@ -36,5 +36,6 @@ void level8();
 void level31();
 void level32();
 void level41();
+void level42();
 
 } // namespace ronkoland::episode102

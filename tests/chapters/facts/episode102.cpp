@@ -4,8 +4,8 @@ namespace ronkoland {
 namespace {
 
 // A spruce is counted by its trunk, a pool's ice by its lid, a detonator by its plunger and a conveyor by its belt; the
-// slabs include the see-through struts, and the blades a chainsaw's and the club's head. Last come the objectives of
-// each class.
+// slabs include the see-through struts and a burning weight's hub and weight, and the blades a chainsaw's and the
+// club's head. Last come the objectives of each class.
 // clang-format off
 const ChapterFacts kFacts(102, {
     {1, 80, 70, 1, 0, 2, "2P", {{"maa", 5}, {"kuusirunko", 4}, {"vesi", 1}, {"jaata1", 1}, {"rajaytinnappi", 1},
@@ -25,6 +25,9 @@ const ChapterFacts kFacts(102, {
     {41, 99999, 99999, 0.5, 0, 0, "q+Q", {{"maa", 4}, {"kivipaasi", 8}, {"vesi", 1}, {"jaata2", 1}, {"sirkkeli", 4},
                                           {"kirves", 1}, {"moposaha", 2}, {"nuija", 1}, {"dynamiitti", 2},
                                           {"kuusirunko", 3}}, {}},
+    {42, 99999, 99999, 0.5, 0, 0, "q+Q", {{"maa", 6}, {"kivipaasi", 8}, {"polkky", 1}, {"vesi", 1}, {"jaata1", 1},
+                                          {"kuusirunko", 1}, {"kirves", 1}, {"moposaha", 2}, {"nuija", 1},
+                                          {"sirkkeli", 3}, {"piikit", 3}, {"dynamiitti", 2}}, {}},
 });
 // clang-format on
 
