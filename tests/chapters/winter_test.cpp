@@ -1,10 +1,13 @@
+#include <algorithm>
+
 #include "chapters/chapters.hpp"
 #include "core/blast.hpp"
 #include "harness/screens.hpp"
+#include "objects/teepalikat.hpp"
 #include "support/game_test.hpp"
 
-// The winter episode's own rules, whatever the layouts: the thick ice of the reindeer pond holds under a blast, where
-// the ice of the presents' pond breaks.
+// The winter episode's own rules, whatever the layouts: the thick ice of the reindeer pond and of the tarn holds under
+// a blast, where the ice of the presents' pond breaks; and the swinging weight burns for ever.
 
 namespace ronkoland {
 namespace {
@@ -13,8 +16,8 @@ constexpr int kEpisode = 102;
 
 class Winter : public GameTest {
 protected:
-    void playLevel(int levelNumber) {
-        enterLevel({kEpisode, levelNumber}, 1);
+    void playLevel(int levelNumber, int players = 1) {
+        enterLevel({kEpisode, levelNumber}, players);
         ASSERT_TRUE(startPlaying(*app));
     }
 
@@ -29,11 +32,12 @@ protected:
     }
 };
 
-TEST_F(Winter, OnlyTheReindeerPondsIceHoldsUnderABlast) {
-    for (const auto& [levelNumber, lidName, holds] : {std::tuple{8, "jaata2", true}, std::tuple{1, "jaata1", false}}) {
+TEST_F(Winter, OnlyTheThickIceHoldsUnderABlast) {
+    for (const auto& [levelNumber, lidName, holds] :
+         {std::tuple{8, "jaata2", true}, std::tuple{41, "jaata2", true}, std::tuple{1, "jaata1", false}}) {
         SCOPED_TRACE(levelNumber);
         restart();
-        ASSERT_NO_FATAL_FAILURE(playLevel(levelNumber));
+        ASSERT_NO_FATAL_FAILURE(playLevel(levelNumber, levelNumber > 40 ? 2 : 1));
         const std::vector<Object> lids = named(Name::from(lidName));
         ASSERT_EQ(lids.size(), 1U);
         const Object lid = lids.front();
@@ -41,6 +45,22 @@ TEST_F(Winter, OnlyTheReindeerPondsIceHoldsUnderABlast) {
         run(300);
         EXPECT_EQ(bool{lid}, holds);
     }
+}
+
+TEST_F(Winter, TheSwingingWeightBurnsForEverAndSetsAlightWhatItTouches) {
+    ASSERT_NO_FATAL_FAILURE(playLevel(42, 2));
+    const auto isBurning = [](Object object) { return object && object->paloaika && !object->emitterinimi.empty(); };
+    const std::vector<Object> slabs = named("kivipaasi");
+    const auto weight = std::ranges::find_if(slabs, isBurning);
+    ASSERT_NE(weight, slabs.end());
+    run(60000);
+    ASSERT_TRUE(isBurning(*weight));
+
+    const Vec2 at = (*weight)->position();
+    const Object cane = teeBambu(1, at.x, at.y, 0, 1, false);
+    run(500);
+    EXPECT_TRUE(isBurning(cane));
+    EXPECT_TRUE(isBurning(*weight));
 }
 
 } // namespace
