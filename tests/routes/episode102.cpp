@@ -55,6 +55,31 @@ void keepUnderTheSaws(Pilot& pilot) {
     pilot.enterGoal();
 }
 
+/// The goal's pocket opens when the lever on the floor slides its floor away. The leader throws it first; then both
+/// bring the herd up the way round the saws, clear of the torches.
+void slideTheFloorAway(Pilot& pilot) {
+    const Object gate = nearest("polkky", {262, 795});
+    const auto wayUp = [](Vec2 from) {
+        Points way;
+        for (const Vec2 point : {Vec2{950, 560}, Vec2{420, 600}, Vec2{300, 640}}) {
+            if (point.x < from.x - 50) {
+                way.push_back(point);
+            }
+        }
+        return way;
+    };
+    if (pilot.leads()) {
+        pilot.holdAgainst("vipu", [=] { return gate->y() > 800; });
+    }
+    while (const Object deer = pilot.find(objective())) {
+        if (pilot.position().x < deer->x() - 100) {
+            pilot.flyVia({{420, 600}, {std::min(950.0, deer->x() - 50), 560}});
+        }
+        pilot.fetch(deer, wayUp(deer->position()));
+    }
+    pilot.enterGoal();
+}
+
 /// For points: both keep to their ledges until the stick has broken the ice; then the winner takes the present worth
 /// most from the pond into the goal in the saw's eye, and hovers over its ledge while the clock runs out.
 void afterTheBlast(Pilot& pilot) {
@@ -94,7 +119,7 @@ void loserGoesUnderTheRoof(Pilot& pilot) {
 
 // clang-format off
 const Routes kRoutes(102, {
-    {1, leadTheReindeerOff}, {2, loadTheBelt}, {3, fetchAndLeave}, {8, keepUnderTheSaws},
+    {1, leadTheReindeerOff}, {2, loadTheBelt}, {3, fetchAndLeave}, {8, keepUnderTheSaws}, {10, slideTheFloorAway},
     {31, afterTheBlast}, {32, firstIntoTheGoal},
     {41, loserFliesInto("sirkkeli")}, {42, loserGoesUnderTheRoof},
 });

@@ -32,6 +32,9 @@ void level3();
 // rink.cpp
 void level8();
 
+// glacier.cpp
+void level10();
+
 // challenges.cpp
 void level31();
 void level32();

@@ -17,6 +17,8 @@ const ChapterFacts kFacts(102, {
                                     {"lahja", 6}}, {{1, 6}}},
     {8, 55, 45, 0.8, 0, 3, "ZZZ", {{"maa", 2}, {"sirkkeli", 2}, {"polkky", 2}, {"kivipaasi", 2}, {"bambu", 1},
                                    {"vesi", 1}, {"jaata2", 1}, {"keihas", 4}, {"poro", 3}}, {{1, 3}}},
+    {10, 80, 60, 0.4, -90, 2, "ZZ", {{"maa", 2}, {"kivipaasi", 9}, {"polkky", 2}, {"sirkkeli", 2}, {"piikit", 2},
+                                     {"soihtu", 3}, {"vipu", 1}, {"poro", 2}}, {{1, 2}}},
     {31, 99, 99, 0.5, 0, 9, "qPQ", {{"maa", 8}, {"vesi", 1}, {"jaata1", 1}, {"dynamiitti", 1}, {"sirkkeli", 1},
                                    {"polkky", 1}, {"kivipaasi", 2}, {"vipu", 2}, {"piikit", 3}, {"lahja", 8}},
                                    {{1, 8}}},

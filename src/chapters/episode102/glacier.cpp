@@ -1,0 +1,57 @@
+#include "chapters/episode102/levels.hpp"
+#include "chapters/set_pieces/decorative_beam.hpp"
+#include "chapters/set_pieces/saw_rig.hpp"
+
+namespace ronkoland::episode102 {
+
+/// Up the ice shaft, seen upright: two reindeer wait near the floor, a beam with a saw at each end turns across most of
+/// the shaft, and wall torches burn along the one way round it. The goal is shut in a pocket at the top: throw the
+/// lever on the floor to slide its floor away.
+void level10() {
+    level.taustakuva = "taivas3";
+    setUp({.aika = 80, .aika2 = 60, .z = 0.4, .turned = true});
+
+    // The floor and the roof of the shaft.
+    teeMaata(1, 3, 1330, 400, -90, 5.2, 0);
+    teeMaata(1, 3, -40, 400, 90, 5.2, 2);
+    teePiikit(1195, 230, -90, 1.65, true);
+    teePiikit(32, 500, 90, 1.65, true);
+
+    // The pocket at the top, walled on either side, whose floor is the log that the lever down on the floor slides
+    // away.
+    teeKivipaasi(8, 3, 135, 640, 90, 0.96, 1, true);
+    teeKivipaasi(8, 3, 140, 812, 90, 1.2, 1, true);
+    const Object gate = teePolkky(2, 262, 795, -90, 1.3, true);
+    teeKivipaasi(9, 3, 600, 45, 90, 0.35, 1, true);
+    teeVipu(LeverAction::Move, gate, 1165, 540, -90, 1.3, 262, 906, 2500);
+    teeKivipaasi(9, 3, 330, 45, 90, 0.4, 1, true);
+
+    // The rig on its two see-through beams.
+    const Vec2 hub{640, 240};
+    asDecoration(teeKivipaasi(8, 3, 920, 280, -82, 2.36, 1, true), layers.maailmaoliot, 0.6);
+    asDecoration(teeKivipaasi(8, 3, 920, 200, -98, 2.36, 1, true), layers.maailmaoliot, 0.6);
+    const Object beam = spinning(-80, teePolkky(1, hub.x, hub.y, 0, 1.7, true));
+    for (const double reach : {-183.0, 183.0}) {
+        mountSaw(beam, {reach, 0}, 1.3);
+    }
+    beam->toFront();
+    rigHub(hub, 2.382, 0)->toFront();
+
+    // Torches on the walls by the ways round the rig, and a shelf for the small reindeer.
+    teeSoihtu(2, 500, 775, -90, 1, false, 1);
+    teeSoihtu(2, 900, 775, -90, 1, false, 1);
+    teeSoihtu(2, 1000, 25, -90, 1, false, -1);
+    teeKivipaasi(9, 3, 705, 740, 90, 0.4, 1, true);
+    teeKivipaasi(4, 3, 1180, 280, -90, 0.5, 1, true);
+
+    objectives(Objective::Deliver, [] {
+        reindeer({1150, 380}, -90, 0.8);
+        reindeer({660, 735}, -90, 0.65);
+    });
+
+    placeHeroes({1140, 640}, {1140, 540});
+    teeMaali(150, 720);
+    setTarget(2, "ZZ");
+}
+
+} // namespace ronkoland::episode102
