@@ -119,7 +119,7 @@ void loserGoesUnderTheRoof(Pilot& pilot) {
 
 // clang-format off
 const Routes kRoutes(102, {
-    {1, leadTheReindeerOff}, {2, loadTheBelt}, {3, fetchAndLeave}, {8, keepUnderTheSaws}, {10, slideTheFloorAway},
+    {1, leadTheReindeerOff}, {2, loadTheBelt}, {3, fetchAndLeave}, {8, keepUnderTheSaws}, {10, slideTheFloorAway}, {11, fetchAndLeave},
     {31, afterTheBlast}, {32, firstIntoTheGoal},
     {41, loserFliesInto("sirkkeli")}, {42, loserGoesUnderTheRoof},
 });

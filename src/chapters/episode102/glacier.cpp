@@ -54,4 +54,47 @@ void level10() {
     setTarget(2, "ZZ");
 }
 
+/// Down the snowy crags, seen upright: four reindeer wait on the ledges and the floor below the heroes, among spears
+/// that stick out of the snow at all angles. A stick lies beside the reindeer in the middle and another on the floor on
+/// the way to the goal: lift each reindeer clear, and don't swing it into the dynamite.
+void level11() {
+    level.taustakuva = "taivas3";
+    setUp({.aika = 99, .aika2 = 85, .z = 0.5, .turned = true});
+    teeIlmasto(Weather::Lumisade);
+
+    // The floor, the walls, and a ledge for the heroes at the top right.
+    teeMaata(1, 3, 1330, 400, -90, 4.8, 0);
+    teeMaata(1, 3, 880, 860, 0, 3.8, 0);
+    teeMaata(1, 3, 760, -60, 180, 3.8, 0);
+    teeMaata(3, 3, 300, 130, -90, 1.6, 0);
+    // The ledges below, one from each wall, a hump on the floor and a flat step in the corner.
+    teeMaata(3, 3, 580, 670, -90, 1.6, 1);
+    teeMaata(3, 3, 840, 130, -90, 1.6, 0);
+    teeMaata(1, 3, 1235, 380, -90, 1.1, 0);
+    teeMaata(3, 3, 1180, 680, -90, 1.6, 1);
+
+    // Spears in the floor and out of the walls.
+    teeKeihas(1225, 480, -160, 1.564, true);
+    teeKeihas(1215, 40, 160, 1.564, true);
+    teeKeihas(700, 770, -110, 1.564, true);
+    teeKeihas(600, 20, 70, 1.564, true);
+    teeKeihas(1000, 775, -120, 1.564, true);
+    teeKeihas(850, 785, -75, 1.064, true);
+    teeKeihas(450, 35, 100, 1.064, true);
+
+    teeDynamiitti(1165, 380, -90, 1.3);
+    teeDynamiitti(795, 70, -90, 1.3);
+
+    objectives(Objective::Deliver, [] {
+        reindeer({1110, 730}, -90, 0.6);
+        reindeer({1110, 630}, -90, 0.5);
+        reindeer({790, 160}, -90, 0.6);
+        reindeer({530, 670}, -90, 0.6);
+    });
+
+    placeHeroes({225, 120}, {225, 50});
+    teeMaali(1120, 170);
+    setTarget(4, "ZZZZ");
+}
+
 } // namespace ronkoland::episode102

@@ -34,6 +34,7 @@ void level8();
 
 // glacier.cpp
 void level10();
+void level11();
 
 // challenges.cpp
 void level31();

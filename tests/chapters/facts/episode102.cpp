@@ -19,6 +19,7 @@ const ChapterFacts kFacts(102, {
                                    {"vesi", 1}, {"jaata2", 1}, {"keihas", 4}, {"poro", 3}}, {{1, 3}}},
     {10, 80, 60, 0.4, -90, 2, "ZZ", {{"maa", 2}, {"kivipaasi", 9}, {"polkky", 2}, {"sirkkeli", 2}, {"piikit", 2},
                                      {"soihtu", 3}, {"vipu", 1}, {"poro", 2}}, {{1, 2}}},
+    {11, 99, 85, 0.5, -90, 4, "ZZZZ", {{"maa", 8}, {"keihas", 7}, {"dynamiitti", 2}, {"poro", 4}}, {{1, 4}}},
     {31, 99, 99, 0.5, 0, 9, "qPQ", {{"maa", 8}, {"vesi", 1}, {"jaata1", 1}, {"dynamiitti", 1}, {"sirkkeli", 1},
                                    {"polkky", 1}, {"kivipaasi", 2}, {"vipu", 2}, {"piikit", 3}, {"lahja", 8}},
                                    {{1, 8}}},
