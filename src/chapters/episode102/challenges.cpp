@@ -118,10 +118,9 @@ void level41() {
     teeVesi(2, 2, 640, 800, 0, 1.622);
     teeMaata(1, 3, 190, 770, 0, 2.6, 0);
     teeMaata(1, 3, 1090, 770, 0, 2.6, 1);
-    // The crag at the upper right, and the rock overhead that the goal is buried in.
+    // The crag at the upper right, and the rock overhead that will bury the goal.
     teeMaata(3, 3, 1190, 300, 0, 1.6, 0);
     teeMaata(1, 3, 640, -40, 180, 2.2, 0);
-    teeMaali(640, -50);
 
     // The saw on its pillar, standing in the tarn.
     teeKivipaasi(8, 3, 640, 660, 0, 0.6, 1, true);
@@ -147,6 +146,7 @@ void level41() {
     teeDynamiitti(1000, 685, 0, 1.894);
 
     placeHeroes({180, 560}, {1140, 220});
+    teeMaali(640, -50);
     setTarget(0, "q+Q");
 }
 
@@ -166,10 +166,9 @@ void level42() {
     teeMaata(1, 3, 1345, 420, 90, 3.6, 1);
     teePiikit(45, 330, 90, 1.25, true);
     teePiikit(1235, 250, -90, 1.25, true);
-    // The rock overhead that the goal is buried in, with spikes under it.
+    // The rock overhead that will bury the goal, with spikes under it.
     teeMaata(1, 3, 700, -40, 180, 2.4, 0);
     teePiikit(760, 52, 180, 1.1, true);
-    teeMaali(700, -50);
 
     flamingPendulum({.hub = {330, 250}, .spin = -20, .hubTurn = 15, .strutTurn = -33});
 
@@ -188,6 +187,7 @@ void level42() {
     teeDynamiitti(815, 682, 0, 1.655);
 
     placeHeroes({200, 600}, {600, 640});
+    teeMaali(700, -50);
     setTarget(0, "q+Q");
 }
 
