@@ -7,7 +7,8 @@
 #include "support/game_test.hpp"
 
 // The winter episode's own rules, whatever the layouts: the thick ice of the reindeer pond and of the tarn holds under
-// a blast, where the ice of the presents' pond breaks; and the swinging weight burns for ever.
+// a blast, where the ice of the presents' pond breaks; the swinging weight burns for ever; and only the pond's race
+// pays for presents.
 
 namespace ronkoland {
 namespace {
@@ -44,6 +45,22 @@ TEST_F(Winter, OnlyTheThickIceHoldsUnderABlast) {
         dynamiittiPum2(lid->position(), 2);
         run(300);
         EXPECT_EQ(bool{lid}, holds);
+    }
+}
+
+TEST_F(Winter, OnlyThePondsRacePaysForPresents) {
+    for (const auto& [levelNumber, total] : {std::pair{31, 9800.0}, std::pair{32, 0.0}}) {
+        SCOPED_TRACE(levelNumber);
+        restart();
+        ASSERT_NO_FATAL_FAILURE(playLevel(levelNumber, 2));
+        const std::vector<Object> presents = named("lahja");
+        ASSERT_EQ(presents.size(), 8U);
+        double paid = 0;
+        for (const Object present : presents) {
+            EXPECT_EQ(present->bonus, total > 0);
+            paid += present->bonus ? present->bonuksia : 0;
+        }
+        EXPECT_EQ(paid, total);
     }
 }
 
