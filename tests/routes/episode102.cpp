@@ -117,9 +117,66 @@ void loserGoesUnderTheRoof(Pilot& pilot) {
     pilot.holdAgainst(overhead, [] { return false; }, {0, 1});
 }
 
+/// The blast must reach the cellar's lock and spare the presents and the reindeer: park the reindeer on the roof of the
+/// goal's pocket, carry the armoured sticks over to the cellar door, and press the detonator once nobody is near them.
+/// The lock it cuts drops onto the lever that lifts the bar; should the bar stay down, reach in for the lever. Two
+/// share the carrying and the deliveries, and the first hero presses the detonator.
+void clearTheSticks(Pilot& pilot) {
+    const Object bar = nearest("polkky", {1060, 560});
+    const Condition blown = [] { return all("dynamiitti").empty(); };
+    if (pilot.leads()) {
+        pilot.grab(objective(Objective::Protect));
+        pilot.dropAt({1225, 400});
+    }
+    const auto isAmongPresents = [](Object stick) { return stick->myName == "dynamiitti" && stick->x() > 540; };
+    const auto carryTheSticks = [&] {
+        while (const Object stick = pilot.find({"a stick among the presents", isAmongPresents})) {
+            pilot.grab(stick);
+            pilot.dropAt(stick->skaala > 1.1 ? Vec2{385, 715} : Vec2{460, 718});
+        }
+    };
+    carryTheSticks();
+    const Vec2 clear{1030, 250};
+    if (pilot.leads()) {
+        // A stick can slide back down the snow, and the partner may still be on the way.
+        const auto isClear = [=] {
+            const Object partner = level.hero(2);
+            return !partner || distance(partner->position(), clear) < 150;
+        };
+        while (std::ranges::any_of(all("dynamiitti"), isAmongPresents) || !isClear()) {
+            carryTheSticks();
+            pilot.hover(200);
+        }
+        pilot.holdAgainst("rajaytinnappi", blown);
+    } else {
+        pilot.flyTo(clear);
+    }
+    pilot.waitUntil(blown);
+    pilot.hover(3000);
+    if (pilot.leads() && bar->rotation() < 150) {
+        pilot.touch("vipu", {1, -1});
+    }
+    pilot.waitUntil([=] { return bar->rotation() > 150; });
+    // The pocket's mouth takes one load at a time: the first hero waits for the second's delivery.
+    if (pilot.leads() && !pilot.isAlone()) {
+        pilot.waitUntil([] { return level.kotiutukset > 0 || isGoalOpen(); });
+    }
+    // Bits of the sticks may have landed on a present: take it from the side.
+    pilot.ignore("pala");
+    while (const Object present = pilot.find(objective())) {
+        if (isGoalOpen()) {
+            break;
+        }
+        pilot.grab(present, {1, -0.3});
+        pilot.deliver();
+    }
+    pilot.enterGoal();
+}
+
 // clang-format off
 const Routes kRoutes(102, {
-    {1, leadTheReindeerOff}, {2, loadTheBelt}, {3, fetchAndLeave}, {8, keepUnderTheSaws}, {10, slideTheFloorAway}, {11, fetchAndLeave},
+    {1, leadTheReindeerOff}, {2, loadTheBelt}, {3, fetchAndLeave}, {6, clearTheSticks}, {8, keepUnderTheSaws},
+    {10, slideTheFloorAway}, {11, fetchAndLeave},
     {31, afterTheBlast}, {32, firstIntoTheGoal},
     {41, loserFliesInto("sirkkeli")}, {42, loserGoesUnderTheRoof},
 });

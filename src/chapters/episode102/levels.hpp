@@ -32,6 +32,9 @@ void level3();
 // rink.cpp
 void level8();
 
+// lodge.cpp
+void level6();
+
 // glacier.cpp
 void level10();
 void level11();
