@@ -130,14 +130,9 @@ void onNorsuPush(Object part, const Contact& contact) {
     if (!contact.began || !game.isForPoints() || !isPlaying() || !part->tupla) {
         return;
     }
-    const Object touched = contact.other;
-    const Object cargo = touched->orja ? touched->isanta : touched;
-    if (!cargo || cargo->norsu || cargo->maali != Objective::Deliver) {
-        return;
-    }
-    const int rival = part->tupla == 1 ? 2 : 1;
-    const Object rivalHolds = heldObject(rival);
-    if (rivalHolds && (rivalHolds == touched || rivalHolds == cargo)) {
+    // Only what the trunk would eat rather than hold: anything that it can hold is its grabber's, and stays so.
+    const Object cargo = contact.other;
+    if (cargo->norsu || cargo->orja || cargo->maali != Objective::Deliver || cargo->tyyppi != Tyyppi::Suupala) {
         return;
     }
     cargo->kumpi = part->tupla;

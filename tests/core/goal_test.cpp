@@ -124,34 +124,38 @@ TEST_F(GoalTest, NeedsBothHeroesAndPaysTheFirstInAMatchDouble) {
     }
 }
 
-TEST_F(ScoreTest, CargoPushedInIsTheirsWhoPushedItInAMatchForPoints) {
+TEST_F(ScoreTest, ACoinShovedInIsTheirsWhoLastShovedItInAMatchForPoints) {
     for (const Mode mode : {Mode::ForPoints, Mode::Cooperation}) {
         start(mode);
-        const Object cargo = worth(900, {}, objective(level.norsu2->position()));
+        const Object coin = worth(900, {}, objective(level.norsu->position()));
+        coin->tyyppi = Tyyppi::Suupala;
         run(100);
-        cargo->moveBy(kGoal - cargo->position());
+        coin->moveBy(level.norsu2->position() - coin->position());
+        run(100);
+        coin->moveBy(kGoal - coin->position());
         run(100);
         EXPECT_EQ(level.kotiutukset, 1);
         EXPECT_EQ(Vec2(play.points, play.points2), mode == Mode::ForPoints ? Vec2(0, 900) : Vec2());
     }
 }
 
-TEST_F(ScoreTest, ABumpDoesNotTakeCargoFromTheTrunkThatHoldsIt) {
+TEST_F(ScoreTest, ABumpTakesNothingThatATrunkCanHold) {
     start(Mode::ForPoints);
     const Object cargo = worth(900, {}, objective(level.norsu->karsapaa->position() + Vec2{12, 0}));
     cargo->tyyppi = Tyyppi::Esine;
     cargo->body().setSensor(false);
     run(100);
     ASSERT_EQ(heldObject(1), cargo);
-    moveHero(level.norsu2, cargo->position());
-    run(100);
-    EXPECT_EQ(cargo->kumpi, 1);
     releaseGrip(1);
-    moveHero(level.norsu2, cargo->position() + Vec2{300, 0});
-    run(100);
     moveHero(level.norsu2, cargo->position());
     run(100);
-    EXPECT_EQ(cargo->kumpi, 2) << "once it is let go, it is for whoever shoves it";
+    EXPECT_EQ(cargo->kumpi, 1) << "it stays with the player who last took hold of it";
+
+    const Object shoved = worth(900, {}, objective(level.norsu2->position()));
+    run(100);
+    shoved->moveBy(kGoal - shoved->position());
+    run(100);
+    EXPECT_EQ(Vec2(play.points, play.points2), Vec2(0, 0)) << "a shove names nobody for what a trunk could have held";
 }
 
 TEST_F(LossTest, AHurtHeroMeansWhatTheModeSays) {
