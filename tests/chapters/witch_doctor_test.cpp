@@ -89,5 +89,37 @@ INSTANTIATE_TEST_SUITE_P(Levels, BurntDolls,
                          testing::Values(Burning{11, "voodoonukke-apina"}, Burning{15, "voodoonukke-apina"}),
                          [](const auto& info) { return "Level" + std::to_string(info.param.level); });
 
+// The belt workshop's barrel lies among the fixtures, which the edge of the world never sweeps. Tip the world every
+// way, hard, from two places, with the hero held still and the calves spared, so that only the barrel can end the
+// level: it stays in, or leaves by the goal.
+TEST_F(WitchDoctor, TheWorkshopKeepsItsBarrelInWhicheverWayTheWorldTips) {
+    for (const Vec2 down :
+         {Vec2{-1, 0}, Vec2{0, 1}, Vec2{0, -1}, Vec2{1, 0}, Vec2{-1, -1}, Vec2{-1, 1}, Vec2{1, -1}, Vec2{1, 1}}) {
+        for (const Vec2 start : {Vec2{450, 300}, Vec2{800, 650}}) {
+            restart();
+            enterLevel({kChapter, 12}, 1);
+            ASSERT_TRUE(startPlaying(*app));
+            const std::vector<Object> barrels = allNamed("tynnyri");
+            ASSERT_EQ(barrels.size(), 1U);
+            const Object barrel = barrels.front();
+            for (const Object calf : allNamed("pnorsu1")) {
+                calf->maali = Objective::None;
+            }
+            for (const Object part : {level.norsu, level.norsu->karsa, level.norsu->karsapaa}) {
+                part->body().setType(BodyType::Static);
+            }
+            barrel->setPosition(start);
+            physics().setGravity(down * 30);
+            run(6000);
+            const std::string where = fmt::format("falling ({}, {}) from ({}, {})", down.x, down.y, start.x, start.y);
+            if (!barrel) {
+                EXPECT_EQ(level.kotiutukset, 1) << where << ": gone, but not by the goal";
+                continue;
+            }
+            EXPECT_TRUE((Rect{{0, 0}, {1280, 800}}).contains(barrel->position())) << where;
+        }
+    }
+}
+
 } // namespace
 } // namespace ronkoland
