@@ -73,5 +73,41 @@ TEST_F(SeaHolds, TheLoftsFloatsRiseHardAndStayWhereTheyAreHeld) {
     }
 }
 
+// The chute's coins are cargo: shoved into the goal they score for the hero who shoved them last, and one eaten costs
+// its eater half its worth and leaves too few to open the goal.
+TEST_F(SeaHolds, TheChutesCoinsScoreForWhoeverShovesThemInAndCostTheirEater) {
+    enterLevel({kChapter, 32}, 2);
+    ASSERT_TRUE(startPlaying(*app));
+    const std::vector<Object> coins = allNamed("kultaraha");
+    ASSERT_EQ(coins.size(), 10U);
+    const Vec2 goal = level.maali->position();
+
+    const Object shoved = coins[0];
+    const double shovedWorth = shoved->bonuksia;
+    shoved->setPosition(level.norsu->position());
+    run(100);
+    shoved->setPosition(level.norsu2->position());
+    run(100);
+    shoved->setPosition(goal);
+    run(1000);
+    EXPECT_EQ(level.kotiutukset, 1);
+    EXPECT_EQ(Vec2(ronkoland::play.points, ronkoland::play.points2), Vec2(0, shovedWorth));
+
+    const Object eaten = coins[1];
+    const double eatenWorth = eaten->bonuksia;
+    eaten->setPosition(level.norsu->karsapaa->position());
+    run(100);
+    EXPECT_FALSE(eaten);
+    EXPECT_EQ(Vec2(ronkoland::play.points, ronkoland::play.points2), Vec2(-eatenWorth / 2, shovedWorth));
+
+    for (std::size_t i = 2; i < coins.size(); ++i) {
+        coins[i]->setPosition(goal);
+        run(1000);
+    }
+    EXPECT_EQ(level.kotiutukset, 9);
+    EXPECT_EQ(level.maali->vaihe, GoalPhase::Closed);
+    EXPECT_EQ(ronkoland::play.peliohi, PlayState::Playing);
+}
+
 } // namespace
 } // namespace ronkoland
