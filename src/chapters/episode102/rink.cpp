@@ -37,7 +37,7 @@ void level8() {
     });
 
     placeHeroes({160, 470}, {250, 470});
-    teeMaali(640, 500);
+    teeMaali(640, 360);
     setTarget(3, "ZZZ");
 }
 
