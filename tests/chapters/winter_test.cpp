@@ -7,8 +7,8 @@
 #include "support/game_test.hpp"
 
 // The winter episode's own rules, whatever the layouts: the thick ice of the reindeer pond and of the tarn holds under
-// a blast, where the ice of the presents' pond breaks; the swinging weight burns for ever; and only the pond's race
-// pays for presents.
+// a blast, where the ice of the presents' pond breaks; the swinging weight burns for ever; only the pond's race pays
+// for presents; and the death matches' goals, open from the start, lie where nothing can get in.
 
 namespace ronkoland {
 namespace {
@@ -78,6 +78,42 @@ TEST_F(Winter, TheSwingingWeightBurnsForEverAndSetsAlightWhatItTouches) {
     run(500);
     EXPECT_TRUE(isBurning(cane));
     EXPECT_TRUE(isBurning(*weight));
+}
+
+// The reindeer on the presents' pond stands within the stick's blast: pressing the detonator before it is carried
+// clear breaks the ice and the reindeer, and loses the level.
+TEST_F(Winter, TheDetonatorOnThePondLosesTheReindeerLeftBesideTheStick) {
+    ASSERT_NO_FATAL_FAILURE(playLevel(1));
+    ASSERT_EQ(named("poro").size(), 1U);
+    ASSERT_EQ(named("jaata1").size(), 1U);
+    detonateAllDynamite();
+    run(2000);
+    EXPECT_TRUE(play.peliohi == PlayState::Lost || play.peliohi == PlayState::LostCard);
+    EXPECT_TRUE(named("jaata1").empty());
+}
+
+// A load flung at the goal from every side, as a hero who leaves the arena might come at it, never gets in.
+TEST_F(Winter, TheDeathMatchesOpenGoalsCannotBeReachedFromAnySide) {
+    for (const int levelNumber : {41, 42}) {
+        SCOPED_TRACE(levelNumber);
+        restart();
+        ASSERT_NO_FATAL_FAILURE(playLevel(levelNumber, 2));
+        run(100);
+        ASSERT_EQ(level.maali->vaihe, GoalPhase::Open);
+        const Vec2 goal = level.maali->position();
+        for (int degrees = 0; degrees < 360; degrees += 45) {
+            const Vec2 way = Vec2{1, 0}.rotated(degrees);
+            const Object load = newObject(layers.maailmaoliot, Shape::circle(25), goal - way * 400);
+            load->addBody(BodyType::Dynamic, {.material = {1}});
+            load->maali = Objective::Deliver;
+            load->body().setVelocity(way * 1500);
+            run(1500);
+            EXPECT_EQ(level.kotiutukset, 0) << "from " << degrees << " degrees";
+            if (load) {
+                load.remove();
+            }
+        }
+    }
 }
 
 } // namespace
