@@ -58,10 +58,10 @@ void keepUnderTheSaws(Pilot& pilot) {
 /// The goal's pocket opens when the lever on the floor slides its floor away. The leader throws it first; then both
 /// bring the herd up the way round the saws, clear of the torches.
 void slideTheFloorAway(Pilot& pilot) {
-    const Object gate = nearest("polkky", {262, 795});
+    const Object gate = nearest("polkky", {262, 655});
     const auto wayUp = [](Vec2 from) {
         Points way;
-        for (const Vec2 point : {Vec2{950, 560}, Vec2{420, 600}, Vec2{300, 640}}) {
+        for (const Vec2 point : {Vec2{950, 560}, Vec2{420, 600}, Vec2{320, 745}}) {
             if (point.x < from.x - 50) {
                 way.push_back(point);
             }
@@ -69,7 +69,7 @@ void slideTheFloorAway(Pilot& pilot) {
         return way;
     };
     if (pilot.leads()) {
-        pilot.holdAgainst("vipu", [=] { return gate->y() > 800; });
+        pilot.holdAgainst("vipu", [=] { return gate->y() < 550; });
     }
     while (const Object deer = pilot.find(objective())) {
         if (pilot.position().x < deer->x() - 100) {

@@ -21,9 +21,9 @@ void level10() {
     // away.
     teeKivipaasi(8, 3, 135, 640, 90, 0.96, 1, true);
     teeKivipaasi(8, 3, 140, 812, 90, 1.2, 1, true);
-    const Object gate = teePolkky(2, 262, 795, -90, 1.3, true);
+    const Object gate = teePolkky(2, 262, 655, 90, 1.3, true);
     teeKivipaasi(9, 3, 600, 45, 90, 0.35, 1, true);
-    teeVipu(LeverAction::Move, gate, 1165, 540, -90, 1.3, 262, 906, 2500);
+    teeVipu(LeverAction::Move, gate, 1165, 540, -90, 1.3, 262, 544, 2500);
     teeKivipaasi(9, 3, 330, 45, 90, 0.4, 1, true);
 
     // The rig on its two see-through beams.
