@@ -36,7 +36,7 @@ void level3() {
     // The pen and its gate, and the lever that swings it.
     slab(9, 1085, 370, 0, 1.3);
     slab(9, 1030, 150, 0, 1.65);
-    const Object gate = withType(BodyType::Kinematic, tinted(kGrey, teePolkky(2, 900, 352, 240, 1.6, true)));
+    const Object gate = withType(BodyType::Kinematic, teePolkky(2, 900, 352, 240, 1.6, true));
     slab(8, 640, 90, 0, 0.6);
     teeVipu(LeverAction::Turn, gate, 640, 190, 90, 1, 130, 0, 2000);
 
