@@ -48,7 +48,8 @@ void level31() {
 
 /// For points in the rain, between stone walls: a tarn on a shelf of rock that stands on two columns in the middle,
 /// with the biggest parcel afloat in it under the goal, and a well between the columns where a flashlight lies lit
-/// under the water. The parcels lie on either side alike, and three bats hunt over them.
+/// under the water. The parcels lie on either side alike, and three bats hunt over them; each player starts in a nook
+/// in the wall, roofed against them.
 void level32() {
     setUp({.aika = 90, .aika2 = 80, .z = 0.6});
     playTrack("TaustaSade.mp3");
@@ -71,12 +72,14 @@ void level32() {
     dimmed(teeMaata(1, 2, 440, 285, 90, 0.5, 0));
     dimmed(teeMaata(1, 2, 840, 285, 90, 0.5, 1));
 
-    // A ledge in each wall for each player to start from.
+    // A nook in each wall for each player to start from, roofed against the bats.
     dimmed(teeMaata(1, 2, 40, 420, 0, 1.1, 0));
     dimmed(teeMaata(1, 2, 1240, 420, 0, 1.1, 1));
+    dimmed(teeMaata(1, 2, 25, 225, 180, 0.9, 1));
+    dimmed(teeMaata(1, 2, 1255, 225, 180, 0.9, 0));
     teeLepakko(1, 640, 200, 0, 1.2, 60, 0);
-    teeLepakko(1, 250, 300, 0, 1, 40, 20);
-    teeLepakko(1, 1030, 300, 0, 1, -40, 20);
+    teeLepakko(1, 420, 180, 0, 1, 40, -20);
+    teeLepakko(1, 860, 180, 0, 1, -40, -20);
 
     objectives(Objective::Deliver, [] {
         worth(2000, teePaketti(1, 640, 250, 0, 2));
@@ -96,7 +99,7 @@ void level32() {
 
 /// A death match in the dark and the rain, over a pool between two cliffs. An axe lies on a bamboo shelf on each
 /// cliff, dynamite on each bank, and a beam on a rock in the pool swings up on its lever; four bats hunt everyone
-/// alike.
+/// alike, but each player starts under an overhang at the foot of a cliff, where they seldom come.
 void level41() {
     setUp({.aika = 99999, .aika2 = 99999, .z = 0.6});
     playTrack("TaustaSade.mp3");
@@ -110,24 +113,27 @@ void level41() {
     dimmed(teeMaata(1, 2, 1300, 380, 90, 2.5, 1));
     dimmed(teeMaata(1, 2, 640, 745, 0, 0.5, 0));
     dimmed(teeMaata(1, 2, 745, 655, 90, 0.6, 0));
+    // An overhang at the foot of each cliff, under which each player starts out of the bats' way.
+    dimmed(teeMaata(1, 2, 120, 560, 12, 1.5, 0));
+    dimmed(teeMaata(1, 2, 1160, 560, -12, 1.5, 1));
     teeLyhty(-1, 86, 230, 0, 1, 0, 1);
     teeLyhty(-1, 1194, 230, 0, 1, 0, -1);
 
-    teeOlkiMaja(5, 150, 420, 0, 1);
-    teeOlkiMaja(5, 1130, 420, 0, 1);
-    teeKirves(170, 400, 0, 1, 1);
-    teeKirves(1110, 400, 0, 1, -1);
+    teeOlkiMaja(5, 150, 390, 0, 1);
+    teeOlkiMaja(5, 1130, 390, 0, 1);
+    teeKirves(170, 370, 0, 1, 1);
+    teeKirves(1110, 370, 0, 1, -1);
     teeDynamiitti(330, 690, 0, 1);
     teeDynamiitti(950, 690, 0, 1);
 
     const Object beam = withType(BodyType::Kinematic, teePolkky(2, 745, 560, -187, 1.2, true));
     teeVipu(LeverAction::Turn, beam, 640, 715, -90, 1, -120, 0, 1000);
 
-    for (const auto& [x, y, vx] : {std::tuple{420, 200, 50}, {860, 200, -50}, {520, 380, 40}, {760, 380, -40}}) {
+    for (const auto& [x, y, vx] : {std::tuple{460, 160, 50}, {820, 160, -50}, {560, 300, 40}, {720, 300, -40}}) {
         teeLepakko(1, x, y, 0, 1.2, vx, 0);
     }
 
-    placeHeroes({140, 610}, {1140, 610});
+    placeHeroes({140, 645}, {1140, 645});
     teeMaali(-100, -100);
     teePimeys(7, 0, 0, 0.6, 0, -7, 7);
     setTarget(3, "q+Q");
