@@ -1,6 +1,7 @@
 #include "harness/pilot.hpp"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "core/trunk.hpp"
@@ -28,14 +29,16 @@ Vec2 towards(Vec2 offset, double speed) { return offset.length() > 0 ? offset * 
 constexpr double kThreatTime = 1.2;  // s: how far ahead a danger on the wing is watched.
 constexpr double kThreatReach = 200; // Times the hero's size.
 
-/// The way out of the path of the bats and piranhas that are coming at the hero, as fast as they come, if any are.
-std::optional<Vec2> escapeFrom(const FlightBody& body, double cruise) {
+/// The way out of the path of the bats and piranhas, and of the `watched` things, that are coming at the hero, as fast
+/// as they come, if any are.
+std::optional<Vec2> escapeFrom(const FlightBody& body, double cruise, const std::vector<Object>& watched = {}) {
     const double reach = kThreatReach * heroSize();
     Vec2 away;
     double speed = cruise;
     for (const NodeHandle node : physics().bodies()) {
         const Object danger = node.as<GameObject>();
-        if (!danger || danger->body().type() != BodyType::Dynamic || body.includes(danger) || !isRoaming(danger)) {
+        if (!danger || danger->body().type() != BodyType::Dynamic || body.includes(danger) ||
+            !(isRoaming(danger) || std::ranges::find(watched, danger) != watched.end())) {
             continue;
         }
         const Vec2 closing = danger->body().velocity() - body.velocity;
@@ -207,8 +210,13 @@ void Pilot::hover(double ms) {
 void Pilot::waitUntil(const Condition& condition) {
     begin("waiting");
     for (const Vec2 spot = flyer().position(Part::Body); !condition();) {
-        // Out of the way of a bat or a piranha that comes by, and back again.
-        if (const auto escape = escapeFrom(flyer(), cruiseSpeed())) {
+        // Out of the way of a bat or a piranha that comes by, or of a biting load that the partner swings past, and
+        // back again.
+        std::vector<Object> swung;
+        if (const Object load = _partner ? _partner->held() : Object()) {
+            std::ranges::copy_if(assemblyOf(load), std::back_inserter(swung), isDangerous);
+        }
+        if (const auto escape = escapeFrom(flyer(), cruiseSpeed(), swung)) {
             steer(*escape);
         } else {
             steerStraight(Part::Body, spot, cruiseSpeed());
