@@ -41,7 +41,7 @@ void level14() {
         teeKroko(795, 690, -90, 0.8, 1);
     });
 
-    placeHeroes({190, 550}, {190, 450});
+    placeHeroes({190, 610}, {190, 520});
     teeMaali(170, 690);
     setTarget(2, "kk");
 }
