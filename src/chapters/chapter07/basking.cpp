@@ -31,8 +31,9 @@ void level14() {
     const Object flashlight = level.lyhty;
     teePiuha(1, 15, 440, 300, -90, 0.7, tree, flashlight);
     flashlight->toFront();
-    // The top of the hill.
+    // The top of the hill, with a lip at its brink that the gale can't blow a hero over.
     dimmed(teeMaata(1, 2, 300, 640, -90, 1.8, 0));
+    dimmed(teeMaata(1, 2, 185, 790, 0, 0.35, 0));
     teeSuupala(1, 840, 595, -90, 0.6);
     teeSuupala(1, 1170, 500, -90, 0.6);
 
