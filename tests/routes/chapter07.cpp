@@ -77,7 +77,8 @@ void fishClearOfTheJaws(Pilot& pilot) {
 
 /// Comes at each crocodile from behind, level with it, and lifts it by the tail, so that it hangs head down with its
 /// jaws away from the trunk. With two players the other brings in the smaller one first while the leader waits, so that
-/// neither swings its jaws past the other, and then waits above the tree while the leader fetches the bigger one.
+/// neither swings its jaws past the other, the leader waiting away from the goal, and then waits above the tree while
+/// the leader fetches the bigger one.
 void liftByTheTail(Pilot& pilot) {
     const auto bySize = [] {
         std::vector<Object> left = all(objective());
@@ -92,6 +93,8 @@ void liftByTheTail(Pilot& pilot) {
         return pilot.leads() ? left.front() : left.size() > 1 ? left.back() : Object();
     };
     if (!pilot.isAlone() && pilot.leads()) {
+        // Off the hilltop's brink, where the other comes up to the goal.
+        pilot.flyTo({150, 450});
         const double since = now();
         pilot.waitUntil([&] { return bySize().size() <= 1 || now() - since > 30000; });
     }
