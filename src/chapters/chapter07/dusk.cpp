@@ -3,7 +3,8 @@
 namespace ronkoland::chapter07 {
 
 /// The evening before the storm, with its cloud rolling in: the parcel waits on the far shore of the pond, and bats
-/// are out over the water. Fetch it across, weaving between them, and leave by the goal on the hill.
+/// are out in the sky. Fetch it across, weaving between them, to the goal that hangs low over the water, beneath
+/// where they mostly fly.
 void level1() {
     level.taustakuva = "arskalasku";
     setUp({.aika = 70, .aika2 = 55, .z = 0.4});
@@ -31,7 +32,7 @@ void level1() {
     objectives(Objective::Deliver, [] { teePaketti(1, 900, 540, 0, 1); });
 
     placeHeroes({110, 380}, {230, 390});
-    teeMaali(250, 330);
+    teeMaali(600, 580);
     setTarget(1, "p>M");
 }
 
