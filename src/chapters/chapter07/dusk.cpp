@@ -24,7 +24,7 @@ void level1() {
         teeSuupala(1, at.x, at.y, 0, 0.6);
     }
     teeLepakko(1, 700, 420, 0, 1, 60, 0);
-    teeLepakko(1, 640, 560, 0, 1.2, -60, 20);
+    teeLepakko(1, 640, 250, 0, 1.2, 60, -20);
     teeLepakko(1, 850, 380, 0, 1.4, 40, -20);
     teeLepakko(1, 1000, 230, 0, 1.8, -40, 0);
     teeLepakko(1, 780, 220, 0, 1.1, 50, 10);
