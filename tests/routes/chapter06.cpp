@@ -104,10 +104,14 @@ void shoveOneDownTheChute(Pilot& pilot) {
         const Object coin = nearest(objective(), kCentre + Vec2{side * 95, -130});
         const Vec2 at = coin->position();
         const Vec2 below = at + Vec2{side * 48, 35};
-        pilot.flyTo(below);
-        // Gently, so that it drops off the end rather than flying over the funnel.
-        for (int decisions = 0; coin && coin->y() < at.y + 20 && decisions < 80; ++decisions) {
-            pilot.steer({-side * kWalkingPace * level.z, (below.y - pilot.position().y) * 1.8});
+        // Gently, so that it drops off the end rather than flying over the funnel; and if it sticks,
+        // back off and come at it again.
+        for (int tries = 0; coin && coin->y() < at.y + 20 && tries < 3; ++tries) {
+            pilot.flyTo(below + Vec2{0, -70});
+            pilot.flyStraight(below, 2000);
+            for (int decisions = 0; coin && coin->y() < at.y + 20 && decisions < 80; ++decisions) {
+                pilot.steer({-side * kWalkingPace * level.z, (below.y - pilot.position().y) * 1.8});
+            }
         }
         pilot.flyTo(below + Vec2{0, -55});
     }

@@ -71,10 +71,10 @@ void level31() {
 }
 
 /// For points at the chute: the goal hangs in the middle of the hold under a funnel, over the great saw in its pit,
-/// and the coins lie in cradles along the shelves on either side and in the lockers on the floor. The trunk would eat
-/// a coin and pay half its worth for it, so shove them with the body along the high shelves and off their inner ends
-/// into the funnel; a coin that misses falls onto the saw's flap or into its teeth. Each player starts on a ledge in
-/// the air by a wall, beyond the water.
+/// and the coins lie along the racks on either side and in the lockers on the floor. The trunk would eat a coin and
+/// pay half its worth for it, so shove them with the body along the high shelves and off their inner ends down the
+/// chutes; a coin that misses falls onto the saw's flap or into its teeth. Each player starts on a ledge on the
+/// hull's side, beyond the water.
 void level32() {
     level.taustakuva = "puu";
     setUp({.aika = 90, .aika2 = 90, .z = 0.4});
@@ -85,34 +85,41 @@ void level32() {
         seaRock(x < 640 ? 1 : 2, x, 805, 0, 1.3, x < 640 ? 0 : 1);
     }
 
-    // The ledges in the air by the walls, with a barrel on each.
-    brownSlab(9, 90, 470, 0, 0.45);
-    brownSlab(9, 1190, 470, 0, 0.45);
+    // The hull's sides, and a ledge on each with a barrel.
+    brownSlab(8, -10, 400, 0, 3.5);
+    brownSlab(8, 1290, 400, 0, 3.5);
+    brownSlab(9, 78, 470, 0, 0.45);
+    brownSlab(9, 1202, 470, 0, 0.45);
     teeTynnyri(1, 45, 445, 0, 0.5);
     teeTynnyri(2, 1235, 445, 0, 0.5);
 
-    // The high shelves, whose inner ends stand over the funnel, and the low ones under them, each with its cradles;
-    // and the funnel.
+    // The low shelves run out from the hull, and the high ones stand on posts on them. Two coins of each high shelf
+    // lie in cradles, and the innermost loose on its end, over the chute: a board that runs down from the shelf's end
+    // into the funnel's throat.
     for (const double side : {-1.0, 1.0}) {
-        brownSlab(9, 640 + side * 190, 300, 0, 0.75);
-        brownSlab(9, 640 + side * 260, 560, 0, 0.6);
-        for (const double along : {95.0, 185.0, 275.0}) {
+        brownSlab(9, 640 + side * 506, 560, 0, 0.95);
+        brownSlab(9, 640 + side * 294, 560, 0, 0.9);
+        brownSlab(9, 640 + side * 226, 300, 0, 1.07);
+        brownSlab(8, 640 + side * 338, 428, 0, 0.98);
+        for (const double along : {215.0, 305.0}) {
             cradle(640 + side * along, 292, 0.6);
         }
         cradle(640 + side * 240, 552, 0.6);
-        brownSlab(9, 640 + side * 70, 400, -side * 50, 0.45);
+        brownSlab(9, 640 + side * 71, 376, -side * 62, 0.63);
     }
 
-    // The saw in its pit under the goal, with the flap over it, spikes on the pit's rims and over the funnel.
+    // The saw in its pit under the goal, with the flap over it on a post at the pit's edge, spikes on the pit's rims
+    // and under the deck over the funnel.
     teeSirkkeli(640, 770, 3.392, 0.05);
     teeLuukku(2, 515, 625, 0, 0.8, 1, false, false);
+    brownSlab(8, 502, 705, 0, 0.6);
     teePiikit(440, 742, 0, 0.6, true);
     teePiikit(840, 742, 0, 0.6, true);
-    teePiikit(640, 45, 180, 0.8, true);
+    teePiikit(640, 40, 180, 0.8, true);
 
-    // The lockers on the floor by the walls, whose lids lift by their handles.
-    teeLuukku(1, 150, 700, 0, 0.6, -1, false, false);
-    teeLuukku(1, 1130, 700, 0, 0.6, 1, false, false);
+    // The lockers on the floor against the hull, whose lids lift by their handles.
+    teeLuukku(1, 110, 700, 0, 0.6, -1, false, false);
+    teeLuukku(1, 1170, 700, 0, 0.6, 1, false, false);
     teeLaatikko(250, 745, 0, 1, true, true);
     teeLaatikko(1030, 745, 0, 1, true, true);
     teeLaatikko(205, 745, 0, 0.9, true, true);
@@ -123,12 +130,12 @@ void level32() {
     teeTynnyri(3, 880, 728, 0, 0.6);
 
     objectives(Objective::Deliver, [] {
-        worth(3500, teeRaha(1, 365, 262, 0, 3.102));
-        worth(2500, teeRaha(1, 545, 270, 0, 2.06));
-        worth(1920, teeRaha(2, 455, 264, 0, 2.86));
-        worth(3200, teeRaha(1, 915, 264, 0, 2.86));
-        worth(3000, teeRaha(1, 825, 268, 0, 2.335));
-        worth(1800, teeRaha(2, 735, 268, 0, 2.335));
+        worth(3500, teeRaha(1, 335, 262, 0, 3.102));
+        worth(2500, teeRaha(1, 515, 272, 0, 2.06));
+        worth(1920, teeRaha(2, 425, 264, 0, 2.86));
+        worth(3200, teeRaha(1, 945, 264, 0, 2.86));
+        worth(3000, teeRaha(1, 855, 268, 0, 2.335));
+        worth(1800, teeRaha(2, 765, 270, 0, 2.335));
         worth(1280, teeRaha(3, 400, 524, 0, 2.865));
         worth(1500, teeRaha(2, 880, 530, 0, 2.06));
         worth(1160, teeRaha(3, 80, 725, 0, 2.4));
