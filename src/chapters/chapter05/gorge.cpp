@@ -21,11 +21,12 @@ void level5() {
     // The crack, and the ledge below it with the ball's rock and a post that holds the ball once it is off.
     teeKivipaasi(9, 1, 544, 145, -90, 1, 1, true);
     teeKivipaasi(9, 1, 608, 145, -90, 1, 1, true);
-    teeKivipaasi(9, 1, 907, 140, -90, 0.7, 1, true);
+    teeKivipaasi(9, 1, 907, 130, -90, 0.7, 1, true);
     teeKivi(1, 870, 160, 0, 0.6, true);
     teeKivipaasi(4, 1, 860, 62, -90, 0.8, 1, true);
-    // The stone trough below the crack's mouth.
+    // The stone trough below the crack's mouth, its floor run into the cliff under the crack.
     teeKivipaasi(9, 1, 707, 340, -90, 0.7, 1, true);
+    teeKivipaasi(9, 1, 707, 125, -90, 0.8, 1, true);
     teeKivipaasi(8, 1, 630, 432, -90, 0.45, 1, true);
     teeKivipaasi(8, 1, 657, 246, -90, 0.3, 1, true);
 

@@ -20,7 +20,7 @@ const ChapterFacts kFacts(5, {
                                    {"gravipallo", 1}, {"polkky", 1}, {"bansku", 2}, {"taustaseitti", 3},
                                    {"valomaski", 1}, {"kivipaasi", 13}}, {{1, 1}, {3, 1}}},
     {5, 80, 70, 0.5, -90, 2, "ee", {{"muna", 2}, {"kroko", 2}, {"taustaseitti", 3}, {"kivi", 2}, {"gravipallo", 1},
-                                    {"bansku", 3}, {"puu", 2}, {"kivipaasi", 7}, {"maa", 10}}, {{1, 2}}},
+                                    {"bansku", 3}, {"puu", 2}, {"kivipaasi", 8}, {"maa", 10}}, {{1, 2}}},
     {6, 60, 50, 0.8, -90, 1, "E>M", {{"kookos", 1}, {"pnorsu1", 1}, {"kaarmepaa", 1}, {"keihas", 2}, {"taustaseitti", 2},
                                      {"gravipallo", 1}, {"puu", 2}, {"kivipaasi", 6}, {"maa", 10}}, {{1, 1}, {3, 1}}},
     {7, 60, 60, 0.7, 0, 1, "j>M", {{"hamy", 1}, {"gravipallo", 1}, {"sirkkeli", 1}, {"kaarmepaa", 1}, {"taustaseitti", 2},
