@@ -13,15 +13,16 @@ void level13() {
     teeMaata(3, 1, 110, 690, 0, 2.4, 0);
     teeMaata(3, 1, 1170, 690, 0, 2.4, 1);
     teeKivipaasi(9, 1, 640, 822, 0, 1.8, 1, true);
-    teeMaata(6, 1, 640, 0, 0, 4.2, 2);
+    teeMaata(6, 1, 640, -62, 0, 4.6, 2);
     // The second saw turns against the others.
     for (const double x : {400.0, 560.0, 720.0, 880.0}) {
         teeSirkkeli(x, 815, 1, (x == 560.0 ? -1 : 1) * 400.0 / 2000);
     }
 
-    // The pen on its pillar over the pit, where the calf and the monkey are kept.
+    // The pen on its stone pier in the pit, where the calf and the monkey are kept.
     teeKivipaasi(9, 1, 640, 560, 0, 0.7, 1, true);
-    teeKivipaasi(9, 1, 640, 693, 90, 0.86, 1, true);
+    teeKivipaasi(4, 1, 640, 746, 0, 1.16, 1, true);
+    teeKivipaasi(4, 1, 640, 630, 0, 1.16, -1, true);
     teeKivipaasi(9, 1, 545, 510, 90, 0.35, 1, true);
     teeKivipaasi(9, 1, 735, 510, 90, 0.35, 1, true);
     teeKivipaasi(9, 1, 640, 455, 0, 0.7, 1, true);
@@ -39,7 +40,7 @@ void level13() {
     // A boundary stone at the far end of the bank.
     teeKivipaasi(9, 1, 1268, 610, 90, 0.3, 1, true);
     teeOlkiMaja(5, 1230, 520, 0, 0.9);
-    teeKaarme(1, 11, 770, 100, 0, 1, false);
+    teeKaarme(1, 11, 770, 55, 0, 1, false);
     teePuu(1, 1, 30, 560, 0, 1.2, 1);
 
     // One apple on the bamboo on the far bank, and one on the crates at the pit's edge.

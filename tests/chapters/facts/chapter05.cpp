@@ -46,7 +46,7 @@ const ChapterFacts kFacts(5, {
      {{1, 1}, {3, 2}}},
     {13, 90, 60, 0.5, 0, 2, "DD>M", {{"omena", 2}, {"pnorsu1", 1}, {"apina", 1}, {"voodoonukke-pnorsu", 1},
                                      {"voodoonukke-apina", 1}, {"sirkkeli", 4}, {"kaarmepaa", 1}, {"laatikko", 4},
-                                     {"bambu", 4}, {"puu", 1}, {"kivipaasi", 11}, {"maa", 3}},
+                                     {"bambu", 4}, {"puu", 1}, {"kivipaasi", 12}, {"maa", 3}},
      {{1, 2}, {3, 2}}},
     {14, 99, 80, 0.4, 0, 1, "F>M", {{"omena", 1}, {"pnorsu1", 1}, {"apina", 1}, {"voodoonukke-pnorsu", 1},
                                     {"voodoonukke-apina", 1}, {"sirkkeli", 2}, {"kiikkulauta", 2}, {"kiikkukolmio", 2},
