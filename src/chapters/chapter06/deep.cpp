@@ -290,9 +290,9 @@ void level13() {
     setTarget(6, "6g");
 }
 
-/// The drowned store: eight coins stand in cradles on the posts of the old racks, across the whole hold, and the
-/// cargo lies strewn on the floor between them. Two piranhas are shut in the fish traps in the top corners; keep low,
-/// out of their sight, and go from post to post.
+/// The drowned store: eight coins stand in pairs in cradles on the tops of four racks across the hold, and the cargo
+/// lies strewn on the floor under and between them. Two piranhas are shut in the fish traps in the top corners; keep
+/// low, out of their sight, and go from rack to rack.
 void level14() {
     level.taustakuva = "puu";
     setUp({.aika = 99, .aika2 = 75, .z = 0.6});
@@ -322,34 +322,42 @@ void level14() {
         teeKala(2, 640 + side * 570, 120, side < 0 ? 0 : 180, 0.6);
     }
 
-    // The racks' posts, each with its cradle.
-    for (const auto& [x, top] : std::initializer_list<std::pair<double, double>>{
-             {110, 600}, {250, 620}, {390, 590}, {530, 620}, {750, 620}, {890, 590}, {1030, 620}, {1170, 600}}) {
-        post(x, top);
-        cradle(x, top);
+    // The racks: a board on two legs each, the outer ones low and long, the inner ones higher, with a pair of
+    // cradles on top.
+    for (const double side : {-1.0, 1.0}) {
+        for (const auto& [near, far, top] :
+             std::initializer_list<std::tuple<double, double, double>>{{120, 320, 610}, {400, 560, 560}}) {
+            const double left = side < 0 ? near : 1280 - far;
+            const double right = side < 0 ? far : 1280 - near;
+            brownSlab(9, (left + right) / 2, top + 9, 0, (right - left + 40) / 348);
+            post(left, top + 24);
+            post(right, top + 24);
+            cradle(left + 50, top);
+            cradle(right - 50, top);
+        }
     }
 
     // The cargo, and a trapdoor fallen from the deck.
-    teeLaatikko(180, 745, 0, 1);
-    teeLaatikko(460, 745, 0, 0.9);
-    teeLaatikko(960, 745, 10, 1);
-    teeTynnyri(1, 320, 735, 0, 0.6);
-    teeTynnyri(2, 820, 735, 0, 0.6);
+    teeLaatikko(220, 745, 0, 1);
+    teeLaatikko(470, 745, 0, 0.9);
+    teeLaatikko(1020, 745, 10, 1);
+    teeTynnyri(1, 360, 735, 0, 0.6);
+    teeTynnyri(2, 810, 735, 0, 0.6);
     teeTynnyri(3, 1100, 735, 0, 0.6, false, true);
-    teeTynnyri(1, 1000, 690, 0, 0.5, false, true);
+    teeTynnyri(1, 1020, 690, 0, 0.5, false, true);
     teeTynnyri(2, 600, 745, 90, 0.6, false, true);
     teeLuukku(1, 660, 770, 0, 0.6, 1, false, false);
 
     objectives(Objective::Destroy, [] {
         for (const auto& [x, top, scale] :
-             std::initializer_list<std::tuple<double, double, double>>{{110, 600, 1.2},
-                                                                       {250, 620, 1.4},
-                                                                       {390, 590, 1},
-                                                                       {530, 620, 1.6},
-                                                                       {750, 620, 1.2},
-                                                                       {890, 590, 1.4},
-                                                                       {1030, 620, 1},
-                                                                       {1170, 600, 1.8}}) {
+             std::initializer_list<std::tuple<double, double, double>>{{170, 610, 1.2},
+                                                                       {270, 610, 1.4},
+                                                                       {450, 560, 1},
+                                                                       {510, 560, 1.6},
+                                                                       {770, 560, 1.2},
+                                                                       {830, 560, 1.4},
+                                                                       {1010, 610, 1},
+                                                                       {1110, 610, 1.8}}) {
             teeRaha(1, x, top - 40, 0, scale);
         }
     });
