@@ -248,8 +248,8 @@ void level13() {
     // Each wheel's right arm is the heavier, and rests on a bracket of its hub until something strikes it.
     const Object right = freeSawRig({836, 250}, 1, {151, 156});
     const Object left = freeSawRig({336, 250}, 1, {150, 155});
-    brownSlab(5, 420, 269, 0, 0.35);
-    brownSlab(5, 920, 269, 0, 0.35);
+    brownSlab(5, 398, 269, 0, 0.35);
+    brownSlab(5, 898, 269, 0, 0.35);
     // The bare hub stands on a pillar between the wheels, below the reach of either, and the old mill floor's posts
     // stand round it, each with a cradle for a coin.
     brownSlab(8, 586, 740, 0, 0.3);
