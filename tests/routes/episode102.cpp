@@ -176,7 +176,7 @@ void clearTheSticks(Pilot& pilot) {
 // clang-format off
 const Routes kRoutes(102, {
     {1, leadTheReindeerOff}, {2, loadTheBelt}, {3, fetchAndLeave}, {6, clearTheSticks}, {8, keepUnderTheSaws},
-    {10, slideTheFloorAway}, {11, fetchAndLeave},
+    {10, slideTheFloorAway}, {11, fetchAndLeave}, {14, fetchAndLeave},
     {31, afterTheBlast}, {32, firstIntoTheGoal},
     {41, loserFliesInto("sirkkeli")}, {42, loserGoesUnderTheRoof},
 });

@@ -39,6 +39,9 @@ void level6();
 void level10();
 void level11();
 
+// icehall.cpp
+void level14();
+
 // challenges.cpp
 void level31();
 void level32();
