@@ -173,10 +173,17 @@ void clearTheSticks(Pilot& pilot) {
     pilot.enterGoal();
 }
 
+/// The saw sweeps under the roof beside the far shelves: bring the reindeer off them down along the wall, below its
+/// round, and over the ice to the goal.
+void underTheRoofSaw(Pilot& pilot) {
+    pilot.fetchAll(objective(), {{1070, 470}});
+    pilot.enterGoal();
+}
+
 // clang-format off
 const Routes kRoutes(102, {
     {1, leadTheReindeerOff}, {2, loadTheBelt}, {3, fetchAndLeave}, {6, clearTheSticks}, {8, keepUnderTheSaws},
-    {10, slideTheFloorAway}, {11, fetchAndLeave}, {14, fetchAndLeave},
+    {10, slideTheFloorAway}, {11, fetchAndLeave}, {13, underTheRoofSaw}, {14, fetchAndLeave},
     {31, afterTheBlast}, {32, firstIntoTheGoal},
     {41, loserFliesInto("sirkkeli")}, {42, loserGoesUnderTheRoof},
 });

@@ -39,6 +39,9 @@ void level6();
 void level10();
 void level11();
 
+// cellar.cpp
+void level13();
+
 // icehall.cpp
 void level14();
 
