@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <memory>
 
 #include "harness/routes.hpp"
 
@@ -180,10 +181,46 @@ void underTheRoofSaw(Pilot& pilot) {
     pilot.enterGoal();
 }
 
+/// The great saw sweeps through the top of the goal. Bring each reindeer under the goal and, as the saw comes down
+/// towards it, lift the reindeer up against the goal from below, so that the saw has passed by the time the hero
+/// rises into its reach; then drop clear before it comes round again. Two take turns under the goal.
+void underTheGreatSaw(Pilot& pilot) {
+    const Vec2 goal = nearest("maali", {640, 300})->position();
+    const auto last = std::make_shared<double>(0);
+    const Condition sawComing = [goal, last] {
+        const double now = distance(nearest("sirkkeli", {640, 0})->position(), goal);
+        const bool coming = now < *last && now < 300 && now > 200;
+        *last = now;
+        return coming;
+    };
+    const int partner = pilot.leads() ? 2 : 1;
+    const Condition myTurn = [=, &pilot] {
+        const Object other = level.hero(partner);
+        return sawComing() && (pilot.leads() || !other || distance(other->position(), goal) > 250);
+    };
+    const Vec2 below{610, 480};
+    const Vec2 aside{pilot.leads() ? 300.0 : 980.0, 480};
+    while (pilot.find(objective())) {
+        pilot.grab(objective());
+        pilot.flyTo(below);
+        pilot.waitUntil(myTurn);
+        for (int tick = 0; pilot.held() && tick < 30; ++tick) {
+            const double gap = distance(goal, pilot.position());
+            pilot.steer((goal - pilot.position()) * (std::clamp(2 * (gap - 40), 50.0, 160.0) / std::max(gap, 1.0)));
+        }
+        pilot.restUntil([&] { return !pilot.hero() || pilot.hero()->y() > 340; });
+        pilot.flyTo(aside);
+    }
+    pilot.waitUntil(isGoalOpen);
+    pilot.flyTo(below);
+    pilot.waitUntil(myTurn);
+    pilot.enterGoal();
+}
+
 // clang-format off
 const Routes kRoutes(102, {
     {1, leadTheReindeerOff}, {2, loadTheBelt}, {3, fetchAndLeave}, {6, clearTheSticks}, {8, keepUnderTheSaws},
-    {10, slideTheFloorAway}, {11, fetchAndLeave}, {13, underTheRoofSaw}, {14, fetchAndLeave},
+    {10, slideTheFloorAway}, {11, fetchAndLeave}, {12, underTheGreatSaw}, {13, underTheRoofSaw}, {14, fetchAndLeave},
     {31, afterTheBlast}, {32, firstIntoTheGoal},
     {41, loserFliesInto("sirkkeli")}, {42, loserGoesUnderTheRoof},
 });

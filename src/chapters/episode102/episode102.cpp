@@ -22,7 +22,7 @@ constexpr Chapter kEpisode102{
         level.peliteksti = 0;
         playTrack("TaustaTalvi.mp3");
     },
-    {level1, level2, level3, nullptr, nullptr, level6, nullptr, level8, nullptr, level10, level11, nullptr, level13,
+    {level1, level2, level3, nullptr, nullptr, level6, nullptr, level8, nullptr, level10, level11, level12, level13,
      level14, nullptr, level31, level32, level41, level42},
 };
 

@@ -39,6 +39,9 @@ void level6();
 void level10();
 void level11();
 
+// sawmill.cpp
+void level12();
+
 // cellar.cpp
 void level13();
 

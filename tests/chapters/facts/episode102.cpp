@@ -23,6 +23,8 @@ const ChapterFacts kFacts(102, {
     {10, 80, 60, 0.4, -90, 2, "ZZ", {{"maa", 2}, {"kivipaasi", 9}, {"polkky", 2}, {"sirkkeli", 2}, {"piikit", 2},
                                      {"soihtu", 3}, {"vipu", 1}, {"poro", 2}}, {{1, 2}}},
     {11, 99, 85, 0.5, -90, 4, "ZZZZ", {{"maa", 8}, {"keihas", 7}, {"dynamiitti", 2}, {"poro", 4}}, {{1, 4}}},
+    {12, 70, 60, 0.6, 0, 2, "ZZ", {{"maa", 0}, {"polkky", 3}, {"vipu", 2}, {"sirkkeli", 3}, {"liukuhihna1", 2},
+                                   {"kivipaasi", 6}, {"poro", 2}}, {{1, 2}}},
     {13, 99, 85, 0.3, 0, 3, "ZZZ", {{"maa", 3}, {"kivipaasi", 13}, {"bansku", 1}, {"omena", 2}, {"ananas", 1},
                                     {"lyhty", 1}, {"valomaski", 1}, {"piuhaalku", 1}, {"piuha", 10}, {"vesi", 1},
                                     {"jaata2", 1}, {"luukku", 1}, {"piikit", 1}, {"kuusirunko", 1}, {"keihas", 1},
