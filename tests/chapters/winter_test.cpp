@@ -100,19 +100,7 @@ TEST_F(Winter, TheDeathMatchesOpenGoalsCannotBeReachedFromAnySide) {
         ASSERT_NO_FATAL_FAILURE(playLevel(levelNumber, 2));
         run(100);
         ASSERT_EQ(level.maali->vaihe, GoalPhase::Open);
-        const Vec2 goal = level.maali->position();
-        for (int degrees = 0; degrees < 360; degrees += 45) {
-            const Vec2 way = Vec2{1, 0}.rotated(degrees);
-            const Object load = newObject(layers.maailmaoliot, Shape::circle(25), goal - way * 400);
-            load->addBody(BodyType::Dynamic, {.material = {1}});
-            load->maali = Objective::Deliver;
-            load->body().setVelocity(way * 1500);
-            run(1500);
-            EXPECT_EQ(level.kotiutukset, 0) << "from " << degrees << " degrees";
-            if (load) {
-                load.remove();
-            }
-        }
+        EXPECT_EQ(sidesIntoTheGoal(), std::vector<int>{});
     }
 }
 

@@ -1,4 +1,5 @@
 #include <chrono>
+#include <functional>
 
 #include "platform/backend/textures.hpp"
 #include "platform/platform_test.hpp"
@@ -182,57 +183,55 @@ TEST_F(DrawingTest, ThePhotoLibraryNeverOverwrites) {
     EXPECT_EQ(Bitmap::loadWithHalves(first).at(0).width, 130);
 }
 
-TEST_F(DrawingTest, APictureShownSmallAndThenLargeIsSharpAtBothSizesWithoutWaiting) {
-    const Surface target(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, kPixelFormat));
-    const SdlPointer<SDL_Renderer> renderer(SDL_CreateSoftwareRenderer(target.get()));
-    Textures textures(renderer.get(), false);
-    const auto widthFor = [&](double pixelsWide) {
+/// A picture cache of its own, on a software renderer, to see which copies it makes and when.
+struct LoneCache {
+    int widthFor(double pixelsWide) {
         int width = 0;
         SDL_QueryTexture(textures.picture("stripes.png", pixelsWide), nullptr, nullptr, &width, nullptr);
         return width;
-    };
-    // A window's frame waits only a moment for a new picture; until it is decoded, it isn't drawn.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (widthFor(40) == 0 && std::chrono::steady_clock::now() < deadline) {
-        textures.endFrame();
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    EXPECT_EQ(widthFor(40), 50);
-    EXPECT_EQ(widthFor(200), 200);
+
+    /// Frame after frame, as a window's, until `done` or half a minute has passed.
+    void framesUntil(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
+            textures.endFrame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+
+    Surface target{SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, kPixelFormat)};
+    SdlPointer<SDL_Renderer> renderer{SDL_CreateSoftwareRenderer(target.get())};
+    Textures textures{renderer.get(), false};
+};
+
+TEST_F(DrawingTest, APictureShownSmallAndThenLargeIsSharpAtBothSizesWithoutWaiting) {
+    LoneCache cache;
+    // A window's frame waits only a moment for a new picture; until it is decoded, it isn't drawn.
+    cache.framesUntil([&] { return cache.widthFor(40) != 0; });
+    EXPECT_EQ(cache.widthFor(40), 50);
+    EXPECT_EQ(cache.widthFor(200), 200);
 
     // One that grows later makes do until the sharper copy has been decoded.
-    do {
-        textures.endFrame();
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        ASSERT_EQ(widthFor(40), 50);
-    } while (widthFor(400) != 400 && std::chrono::steady_clock::now() < deadline);
-    EXPECT_EQ(widthFor(400), 400);
+    bool smallStayed = true;
+    cache.framesUntil([&] {
+        smallStayed = smallStayed && cache.widthFor(40) == 50;
+        return cache.widthFor(400) == 400;
+    });
+    EXPECT_TRUE(smallStayed);
+    EXPECT_EQ(cache.widthFor(400), 400);
 }
 
 TEST_F(DrawingTest, APictureShownLargeMakesItsSmallCopyOnlyOnceShownSmallAndIsDrawnMeanwhile) {
-    const Surface target(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, kPixelFormat));
-    const SdlPointer<SDL_Renderer> renderer(SDL_CreateSoftwareRenderer(target.get()));
-    Textures textures(renderer.get(), false);
-    const auto widthFor = [&](double pixelsWide) {
-        int width = 0;
-        SDL_QueryTexture(textures.picture("stripes.png", pixelsWide), nullptr, nullptr, &width, nullptr);
-        return width;
-    };
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (widthFor(400) == 0 && std::chrono::steady_clock::now() < deadline) {
-        textures.endFrame();
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    ASSERT_EQ(widthFor(400), 400);
-    textures.endFrame();
+    LoneCache cache;
+    cache.framesUntil([&] { return cache.widthFor(400) != 0; });
+    ASSERT_EQ(cache.widthFor(400), 400);
+    cache.textures.endFrame();
 
-    EXPECT_EQ(widthFor(40), 400);
-    while (widthFor(40) != 50 && std::chrono::steady_clock::now() < deadline) {
-        textures.endFrame();
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    EXPECT_EQ(widthFor(40), 50);
-    EXPECT_EQ(widthFor(400), 400);
+    EXPECT_EQ(cache.widthFor(40), 400);
+    cache.framesUntil([&] { return cache.widthFor(40) == 50; });
+    EXPECT_EQ(cache.widthFor(40), 50);
+    EXPECT_EQ(cache.widthFor(400), 400);
 }
 
 } // namespace

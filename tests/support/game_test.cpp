@@ -21,6 +21,27 @@ void GameTest::checkAssets() const {
     }
 }
 
+std::vector<int> GameTest::sidesIntoTheGoal() {
+    std::vector<int> sides;
+    const Vec2 goal = level.maali->position();
+    for (int degrees = 0; degrees < 360; degrees += 45) {
+        const int before = level.kotiutukset;
+        const Vec2 way = Vec2{1, 0}.rotated(degrees);
+        const Object load = newObject(layers.maailmaoliot, Shape::circle(25), goal - way * 400);
+        load->addBody(BodyType::Dynamic, {.material = {1}});
+        load->maali = Objective::Deliver;
+        load->body().setVelocity(way * 1500);
+        run(1500);
+        if (level.kotiutukset != before) {
+            sides.push_back(degrees);
+        }
+        if (load) {
+            load.remove();
+        }
+    }
+    return sides;
+}
+
 void GameTest::restart(const HeadlessOptions& options) {
     checkAssets();
     app.emplace(options);

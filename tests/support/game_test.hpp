@@ -43,6 +43,10 @@ protected:
     /// Saves a picture, if the environment variable RONKOLAND_SHOTS names a folder for it.
     void shoot(const std::string& name);
 
+    /// Flings a load at the level's goal from eight sides in turn, as a hero who left the arena might come at it.
+    /// The sides, in degrees, from which one got in.
+    std::vector<int> sidesIntoTheGoal();
+
     std::optional<HeadlessGame> app;
     std::vector<std::string> sounds;
 
