@@ -19,17 +19,7 @@ protected:
         ASSERT_TRUE(startPlaying(*app));
     }
 
-    /// In every layer of the world.
-    static std::vector<Object> named(Name name) {
-        std::vector<Object> found;
-        for (const NodeHandle layer : layers.world()) {
-            const std::vector<Object> some = objectsOf(layer, name);
-            found.insert(found.end(), some.begin(), some.end());
-        }
-        return found;
-    }
-
-    static std::vector<Object> guides() { return named("nuoli"); }
+    static std::vector<Object> guides() { return inTheWorld("nuoli"); }
 
     /// Something of a hero's, on the point.
     static void touchWithAHero(Vec2 point) {
@@ -81,7 +71,7 @@ TEST_F(Jungle, TheRingsRideWithTheirBananas) {
     run(2000);
     const std::vector<Object> rings = guides();
     std::vector<double> worths;
-    for (const Object banana : named("bansku")) {
+    for (const Object banana : inTheWorld("bansku")) {
         const auto ring = std::find_if(rings.begin(), rings.end(), [&](Object guide) {
             return distance(guide->position(), banana->position()) < 10;
         });
@@ -154,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(Platforms, PauseHint,
 
 TEST_F(Jungle, TheFloodDrainsOnlyWhilePlayGoesOn) {
     enterLevel({1, 12}, 1);
-    const Object flood = named("vesi").front();
+    const Object flood = inTheWorld("vesi").front();
     const double full = flood->x();
     run(2000);
     EXPECT_EQ(flood->x(), full) << "not behind the card";
@@ -173,7 +163,7 @@ TEST_F(Jungle, TheFloodDrainsOnlyWhilePlayGoesOn) {
 TEST_F(Jungle, TwoPlayersFindAPerchBelowTheSecondHeroInTheMonkeyLevel) {
     for (const int players : {1, 2}) {
         enterLevel({1, 4}, players);
-        const std::vector<Object> perches = named("bambu");
+        const std::vector<Object> perches = inTheWorld("bambu");
         ASSERT_EQ(perches.size(), players == 2 ? 1U : 0U);
         if (players == 2) {
             const Vec2 below = perches.front()->position() - level.norsu2->position();

@@ -16,14 +16,7 @@ constexpr int kChapter = 4;
 
 class Mountains : public GameTest {
 protected:
-    static void define(int levelNumber, bool twoPlayers = false) {
-        game.mkappale = kChapter;
-        game.mlevel = levelNumber;
-        game.tuplapeli = twoPlayers || levelNumber > 30;
-        game.tuplamatch = levelNumber > 30;
-        game.deathmatch = levelNumber > 40;
-        defineLevel(kChapter, levelNumber);
-    }
+    static void define(int levelNumber, bool twoPlayers = false) { defineLevelOf(kChapter, levelNumber, twoPlayers); }
 
     void playLevel(int levelNumber, int players = 1) {
         enterLevel({kChapter, levelNumber}, players);
@@ -34,16 +27,6 @@ protected:
     void leaveAlone(int levelNumber) {
         ASSERT_NO_FATAL_FAILURE(playLevel(levelNumber));
         level.norsu->body().setType(BodyType::Static);
-    }
-
-    /// In every layer of the world.
-    static std::vector<Object> named(Name name) {
-        std::vector<Object> found;
-        for (const NodeHandle layer : layers.world()) {
-            const std::vector<Object> some = objectsOf(layer, name);
-            found.insert(found.end(), some.begin(), some.end());
-        }
-        return found;
     }
 };
 
@@ -96,7 +79,7 @@ TEST_F(Mountains, TheSecondHerosLedgeIsThereOnlyForTwo) {
         for (const bool twoPlayers : {false, true}) {
             restart();
             define(levelNumber, twoPlayers);
-            const std::vector<Object> slabs = named("kivipaasi");
+            const std::vector<Object> slabs = inTheWorld("kivipaasi");
             const auto ledge =
                 std::find_if(slabs.begin(), slabs.end(), [at](Object slab) { return isNear(slab->position(), at, 1); });
             ASSERT_EQ(ledge != slabs.end(), twoPlayers) << "level " << levelNumber;
@@ -124,7 +107,7 @@ TEST_F(Mountains, TheSmokingPotIsNeitherSweptNorCountedAndCarriesItsSmoke) {
 // Whatever burns and touches the unseen box in the pot catches fire, and the fire outlasts any other.
 TEST_F(Mountains, ThePotOfFireNeverGoesOut) {
     leaveAlone(13);
-    std::vector<Object> boxes = named("laatikko");
+    std::vector<Object> boxes = inTheWorld("laatikko");
     ASSERT_EQ(boxes.size(), 1U);
     const Object flames = boxes.front();
     EXPECT_EQ(flames->body().type(), BodyType::Static);
@@ -155,10 +138,10 @@ TEST_P(Countdowns, BlowTheSticksBesideTheCalfWhileTheClockWaits) {
     const int seconds = level.ajastin;
     run((seconds - 1) * 1000.0);
     EXPECT_EQ(level.aika, clock);
-    EXPECT_FALSE(named("dynamiitti").empty());
+    EXPECT_FALSE(inTheWorld("dynamiitti").empty());
     EXPECT_TRUE(isPlaying());
     run(2500);
-    EXPECT_TRUE(named("dynamiitti").empty());
+    EXPECT_TRUE(inTheWorld("dynamiitti").empty());
     EXPECT_EQ(play.peliohi, PlayState::Lost) << "the calf goes up with the sticks";
 }
 
@@ -186,7 +169,7 @@ TEST_F(Mountains, TheChallengesNinjasCarryTheirWorth) {
         restart();
         define(levelNumber);
         Worths built;
-        for (const Object ninja : named("ninjaapina")) {
+        for (const Object ninja : inTheWorld("ninjaapina")) {
             EXPECT_TRUE(ninja->bonus);
             EXPECT_EQ(ninja->maali, levelNumber < 40 ? Objective::Destroy : Objective::None);
             built.emplace_back(ninja->skaala, ninja->bonuksia);

@@ -19,13 +19,7 @@ struct Scene {
 
 class PandaCountry : public GameTest {
 protected:
-    static void define(int levelNumber) {
-        game.mkappale = kChapter;
-        game.mlevel = levelNumber;
-        game.tuplapeli = game.tuplamatch = levelNumber > 30;
-        game.deathmatch = levelNumber > 40;
-        defineLevel(kChapter, levelNumber);
-    }
+    static void define(int levelNumber) { defineLevelOf(kChapter, levelNumber); }
 };
 
 class Scenes : public PandaCountry, public testing::WithParamInterface<Scene> {};

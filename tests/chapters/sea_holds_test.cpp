@@ -10,16 +10,6 @@ namespace {
 
 constexpr int kChapter = 6;
 
-std::vector<Object> allNamed(Name name) {
-    std::vector<Object> found;
-    for (const NodeHandle layer : layers.world()) {
-        for (const Object object : objectsOf(layer, name)) {
-            found.push_back(object);
-        }
-    }
-    return found;
-}
-
 class SeaHolds : public GameTest {
 protected:
     void play(int levelNumber) {
@@ -40,7 +30,7 @@ class Machines : public SeaHolds, public testing::WithParamInterface<Driven> {};
 TEST_P(Machines, AreDrivenOrSwingFreeAsTheirLevelHasThem) {
     const Driven& wanted = GetParam();
     play(wanted.level);
-    const std::vector<Object> parts = allNamed(wanted.name);
+    const std::vector<Object> parts = inTheWorld(wanted.name);
     ASSERT_EQ(parts.size(), static_cast<std::size_t>(wanted.count));
     for (const Object part : parts) {
         EXPECT_EQ(part->body().type(), wanted.type) << wanted.name.text() << " at " << part->x() << ", " << part->y();
@@ -57,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SeaHolds, TheLoftsFloatsRiseHardAndStayWhereTheyAreHeld) {
     play(12);
-    const std::vector<Object> floats = allNamed("kookos");
+    const std::vector<Object> floats = inTheWorld("kookos");
     ASSERT_EQ(floats.size(), 8U);
     std::vector<Vec2> start;
     for (const Object coconut : floats) {
@@ -78,7 +68,7 @@ TEST_F(SeaHolds, TheLoftsFloatsRiseHardAndStayWhereTheyAreHeld) {
 TEST_F(SeaHolds, TheChutesCoinsScoreForWhoeverShovesThemInAndCostTheirEater) {
     enterLevel({kChapter, 32}, 2);
     ASSERT_TRUE(startPlaying(*app));
-    const std::vector<Object> coins = allNamed("kultaraha");
+    const std::vector<Object> coins = inTheWorld("kultaraha");
     ASSERT_EQ(coins.size(), 10U);
     const Vec2 goal = level.maali->position();
 

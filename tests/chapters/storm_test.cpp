@@ -29,13 +29,7 @@ struct Storm {
 
 class StormNight : public GameTest {
 protected:
-    static void define(int levelNumber) {
-        game.mkappale = kChapter;
-        game.mlevel = levelNumber;
-        game.tuplapeli = game.tuplamatch = levelNumber > 30;
-        game.deathmatch = levelNumber > 40;
-        defineLevel(kChapter, levelNumber);
-    }
+    static void define(int levelNumber) { defineLevelOf(kChapter, levelNumber); }
 };
 
 class Storms : public StormNight, public testing::WithParamInterface<Storm> {};

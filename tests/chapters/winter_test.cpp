@@ -21,16 +21,6 @@ protected:
         enterLevel({kEpisode, levelNumber}, players);
         ASSERT_TRUE(startPlaying(*app));
     }
-
-    /// In every layer of the world.
-    static std::vector<Object> named(Name name) {
-        std::vector<Object> found;
-        for (const NodeHandle layer : layers.world()) {
-            const std::vector<Object> some = objectsOf(layer, name);
-            found.insert(found.end(), some.begin(), some.end());
-        }
-        return found;
-    }
 };
 
 TEST_F(Winter, OnlyTheThickIceHoldsUnderABlast) {
@@ -39,7 +29,7 @@ TEST_F(Winter, OnlyTheThickIceHoldsUnderABlast) {
         SCOPED_TRACE(levelNumber);
         restart();
         ASSERT_NO_FATAL_FAILURE(playLevel(levelNumber, levelNumber > 40 ? 2 : 1));
-        const std::vector<Object> lids = named(Name::from(lidName));
+        const std::vector<Object> lids = inTheWorld(Name::from(lidName));
         ASSERT_EQ(lids.size(), 1U);
         const Object lid = lids.front();
         dynamiittiPum2(lid->position(), 2);
@@ -53,7 +43,7 @@ TEST_F(Winter, OnlyThePondsRacePaysForPresents) {
         SCOPED_TRACE(levelNumber);
         restart();
         ASSERT_NO_FATAL_FAILURE(playLevel(levelNumber, 2));
-        const std::vector<Object> presents = named("lahja");
+        const std::vector<Object> presents = inTheWorld("lahja");
         ASSERT_EQ(presents.size(), 8U);
         double paid = 0;
         for (const Object present : presents) {
@@ -67,7 +57,7 @@ TEST_F(Winter, OnlyThePondsRacePaysForPresents) {
 TEST_F(Winter, TheSwingingWeightBurnsForEverAndSetsAlightWhatItTouches) {
     ASSERT_NO_FATAL_FAILURE(playLevel(42, 2));
     const auto isBurning = [](Object object) { return object && object->paloaika && !object->emitterinimi.empty(); };
-    const std::vector<Object> slabs = named("kivipaasi");
+    const std::vector<Object> slabs = inTheWorld("kivipaasi");
     const auto weight = std::ranges::find_if(slabs, isBurning);
     ASSERT_NE(weight, slabs.end());
     run(60000);
@@ -84,12 +74,12 @@ TEST_F(Winter, TheSwingingWeightBurnsForEverAndSetsAlightWhatItTouches) {
 // clear breaks the ice and the reindeer, and loses the level.
 TEST_F(Winter, TheDetonatorOnThePondLosesTheReindeerLeftBesideTheStick) {
     ASSERT_NO_FATAL_FAILURE(playLevel(1));
-    ASSERT_EQ(named("poro").size(), 1U);
-    ASSERT_EQ(named("jaata1").size(), 1U);
+    ASSERT_EQ(inTheWorld("poro").size(), 1U);
+    ASSERT_EQ(inTheWorld("jaata1").size(), 1U);
     detonateAllDynamite();
     run(2000);
     EXPECT_TRUE(play.peliohi == PlayState::Lost || play.peliohi == PlayState::LostCard);
-    EXPECT_TRUE(named("jaata1").empty());
+    EXPECT_TRUE(inTheWorld("jaata1").empty());
 }
 
 // A load flung at the goal from every side, as a hero who leaves the arena might come at it, never gets in.

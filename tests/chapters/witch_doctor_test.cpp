@@ -11,16 +11,6 @@ namespace {
 
 constexpr int kChapter = 5;
 
-std::vector<Object> allNamed(Name name) {
-    std::vector<Object> found;
-    for (const NodeHandle layer : layers.world()) {
-        for (const Object object : objectsOf(layer, name)) {
-            found.push_back(object);
-        }
-    }
-    return found;
-}
-
 using WitchDoctor = GameTest;
 
 struct Ball {
@@ -73,8 +63,8 @@ TEST_P(BurntDolls, LoseTheLevelASecondAfterTheyCatch) {
     const Burning& wanted = GetParam();
     enterLevel({kChapter, wanted.level}, 1);
     ASSERT_TRUE(startPlaying(*app));
-    const std::vector<Object> dolls = allNamed(wanted.doll);
-    const std::vector<Object> torches = allNamed("soihtu");
+    const std::vector<Object> dolls = inTheWorld(wanted.doll);
+    const std::vector<Object> torches = inTheWorld("soihtu");
     ASSERT_EQ(dolls.size(), 1U);
     ASSERT_EQ(torches.size(), 1U);
     const Object flame = torches.front()->state<Torch>().liekki;
@@ -99,10 +89,10 @@ TEST_F(WitchDoctor, TheWorkshopKeepsItsBarrelInWhicheverWayTheWorldTips) {
             restart();
             enterLevel({kChapter, 12}, 1);
             ASSERT_TRUE(startPlaying(*app));
-            const std::vector<Object> barrels = allNamed("tynnyri");
+            const std::vector<Object> barrels = inTheWorld("tynnyri");
             ASSERT_EQ(barrels.size(), 1U);
             const Object barrel = barrels.front();
-            for (const Object calf : allNamed("pnorsu1")) {
+            for (const Object calf : inTheWorld("pnorsu1")) {
                 calf->maali = Objective::None;
             }
             for (const Object part : {level.norsu, level.norsu->karsa, level.norsu->karsapaa}) {

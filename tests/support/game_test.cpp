@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "chapters/chapters.hpp"
 #include "core/steering.hpp"
 #include "objects/creatures/hero.hpp"
 
@@ -13,6 +14,24 @@ testing::AssertionResult isNear(Vec2 actual, Vec2 expected, double tolerance) {
     }
     return testing::AssertionFailure() << testing::PrintToString(actual) << " is not within " << tolerance << " of "
                                        << testing::PrintToString(expected);
+}
+
+std::vector<Object> inTheWorld(Name name) {
+    std::vector<Object> found;
+    for (const NodeHandle layer : layers.world()) {
+        const std::vector<Object> some = objectsOf(layer, name);
+        found.insert(found.end(), some.begin(), some.end());
+    }
+    return found;
+}
+
+void defineLevelOf(int chapter, int levelNumber, bool twoPlayers) {
+    game.mkappale = chapter;
+    game.mlevel = levelNumber;
+    game.tuplapeli = twoPlayers || levelNumber > 30;
+    game.tuplamatch = levelNumber > 30;
+    game.deathmatch = levelNumber > 40;
+    defineLevel(chapter, levelNumber);
 }
 
 void GameTest::checkAssets() const {

@@ -27,6 +27,12 @@ inline void PrintTo(Name name, std::ostream* out) { *out << '"' << name.text() <
 /// `EXPECT_TRUE(isNear(a, b))` for points.
 testing::AssertionResult isNear(Vec2 actual, Vec2 expected, double tolerance = 0.01);
 
+/// Every object of the name, in any layer of the world.
+std::vector<Object> inTheWorld(Name name);
+
+/// Builds a level's world from its definition alone, for one player or, in a challenge level or with `twoPlayers`, two.
+void defineLevelOf(int chapter, int levelNumber, bool twoPlayers = false);
+
 /// A fresh game with nothing on the screen. A missing or broken asset fails the test.
 class GameTest : public testing::Test {
 protected:
