@@ -57,6 +57,9 @@ void level32() {
     rain(1.4);
     teeReunat(true, true, true, true);
 
+    // The columns first, so that the ground covers their feet and the shelf their heads.
+    dimmed(teeMaata(1, 2, 510, 590, 90, 1.25, 0));
+    dimmed(teeMaata(1, 2, 770, 585, 90, 1.25, 1));
     // The well, and the ground on either side of it.
     teeVesi(1, 1, 640, 730, 0, 0.7);
     teeLyhty(3, 640, 770, 180, 1, 0.7);
@@ -64,9 +67,7 @@ void level32() {
     dimmed(teeMaata(1, 1, 980, 790, 0, 2.6, 1));
     dimmed(teeMaata(1, 2, 555, 715, 90, 0.6, 0));
     dimmed(teeMaata(1, 2, 725, 715, 90, 0.6, 1));
-    // The tarn on its shelf, which stands on two columns over the well.
-    dimmed(teeMaata(1, 2, 500, 590, 90, 1, 0));
-    dimmed(teeMaata(1, 2, 780, 590, 90, 1, 1));
+    // The tarn on its shelf, which stands on the two columns over the well.
     teeVesi(2, 1, 640, 300, 0, 0.9);
     dimmed(teeMaata(1, 2, 640, 380, 0, 2, 0));
     dimmed(teeMaata(1, 2, 440, 285, 90, 0.5, 0));
