@@ -112,8 +112,10 @@ void level41() {
     dimmed(teeMaata(1, 1, 1080, 780, 0, 2.6, 1));
     dimmed(teeMaata(1, 2, -20, 380, 90, 2.5, 0));
     dimmed(teeMaata(1, 2, 1300, 380, 90, 2.5, 1));
+    // The lever's rock and the beam's column both rise from the bottom of the pool.
+    dimmed(teeMaata(1, 2, 640, 805, 90, 0.5, 1));
     dimmed(teeMaata(1, 2, 640, 745, 0, 0.5, 0));
-    dimmed(teeMaata(1, 2, 745, 655, 90, 0.6, 0));
+    dimmed(teeMaata(1, 2, 745, 709, 90, 1.1, 0));
     // An overhang at the foot of each cliff, under which each player starts out of the bats' way.
     dimmed(teeMaata(1, 2, 120, 560, 12, 1.5, 0));
     dimmed(teeMaata(1, 2, 1160, 560, -12, 1.5, 1));
