@@ -19,6 +19,9 @@ void level5() {
 
     dimmed(teeMaata(1, 2, 1310, 600, -90, 4, 0), 130);
     dimmed(teeMaata(2, 2, 1300, 150, -90, 4, 1), 130);
+    // The gorge's walls run up off the page, and each crag juts out of one of them.
+    dimmed(teeMaata(1, 2, 300, -25, 180, 3.8, 0), 130);
+    dimmed(teeMaata(1, 2, 140, 830, 0, 2.4, 1), 130);
     dimmed(teeMaata(4, 2, 640, 90, -90, 3, 0), 130);
     dimmed(teeMaata(4, 2, 330, 760, -90, 2.4, 1), 130);
     tinted({160, 160, 160}, withType(BodyType::Static, teeNorsuPatsas(1, 1085, 690, -90, 1.1, 1)));
