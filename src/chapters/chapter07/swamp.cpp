@@ -15,7 +15,9 @@ void level10() {
     dimmed(teeMaata(1, 1, 640, 1075, 0, 10, 0));
     dimmed(teeMaata(3, 1, -30, 720, 0, 5.6, 0));
     dimmed(teeMaata(3, 1, 1310, 700, 0, 5.6, 1));
-    dimmed(teeMaata(1, 2, 1345, 360, 90, 3, 0));
+    // The far cliff and the rock overhead that runs from it, out of which the crag juts.
+    dimmed(teeMaata(1, 2, 1345, 310, 90, 3.6, 0));
+    dimmed(teeMaata(1, 2, 1100, 15, 180, 2.6, 0));
     dimmed(teeMaata(4, 2, 1100, 170, 0, 3.5, 1));
     dimmed(teeKivi(1, 25, 600, 0, 1.4, true));
     teePiikit(460, 722, 0, 1.2, true);
