@@ -165,8 +165,9 @@ void level42() {
     teeSirkkeli(60, 700, 1.5, -0.025);
     teeSirkkeli(1220, 700, 1.5, 0.025);
 
-    dimmed(teeMaata(1, 2, 160, 430, 0, 1.6, 1));
-    dimmed(teeMaata(1, 2, 1120, 430, 0, 1.6, 0));
+    // The ledges where the players start run out of the quarry's sides.
+    dimmed(teeMaata(1, 2, 130, 435, 0, 1.9, 1));
+    dimmed(teeMaata(1, 2, 1150, 435, 0, 1.9, 0));
     dimmed(teeMaata(1, 2, 640, 660, 90, 1.2, 0));
     dimmed(teeMaata(1, 2, 640, 545, 0, 1.2, 0));
     teeKirves(65, 375, 0, 0.9, 1);
