@@ -15,15 +15,21 @@ void level31() {
         teeTaustaPala(2, dx, 300, 90, 4, false)->scaleBy({1, 0.4});
     }
     teeKivipaasi(9, 1, 640, 770, 0, 3.2, 1, true);
-    teeKivipaasi(9, 1, 70, 770, 0, 1.2, 1, true);
-    teeKivipaasi(9, 1, 1210, 770, 0, 1.2, 1, true);
+    teeKivipaasi(9, 1, 70, 785, 0, 1.2, 1, true);
+    teeKivipaasi(9, 1, 1210, 785, 0, 1.2, 1, true);
     teeKivipaasi(4, 1, 440, 712, 0, 1, 1, true);
     teeKivipaasi(4, 1, 840, 712, 0, 1, 1, true);
+
+    // A shelf on a crag out of each side of the screen.
+    teeMaata(3, 2, 100, 524, 0, 2.4, 0);
+    teeMaata(3, 2, 1180, 524, 0, 2.4, 1);
     teeKivipaasi(9, 1, 160, 470, 0, 0.9, 1, true);
     teeKivipaasi(9, 1, 1120, 470, 0, 0.9, 1, true);
-    teeKivipaasi(9, 1, 640, 420, 0, 0.7, 1, true);
-    teeKivipaasi(8, 1, 15, 560, 0, 0.6, 1, true);
-    teeKivipaasi(8, 1, 1265, 560, 0, 0.6, 1, true);
+
+    // The gate on the two rock columns: a bridge between their tops, and two posts holding the lanterns' beam.
+    teeKivipaasi(9, 1, 640, 402, 0, 1.3, 1, true);
+    teeKivipaasi(8, 1, 422, 264, 0, 1.2, 1, true);
+    teeKivipaasi(8, 1, 858, 264, 0, 1.2, 1, true);
     const Object beam = teeKivipaasi(9, 1, 640, 90, 0, 2, 1, true);
     for (const double x : {480.0, 590.0, 690.0, 800.0}) {
         teeKiinaLyhty(x, 180, 0, 1.7, beam);
@@ -37,7 +43,7 @@ void level31() {
         worth(1500, teeApina(2, 945, 720, 0, 1.8));
         worth(1500, teeApina(2, 245, 440, 0, 1.5));
         worth(1300, teeApina(2, 1035, 440, 0, 1.5));
-        worth(1500, teeApina(2, 640, 390, 0, 1.5));
+        worth(1500, teeApina(2, 640, 370, 0, 1.5));
         worth(1500, teeApina(2, 120, 700, 0, 2.5));
         worth(1500, teeApina(2, 1160, 700, 0, 2.5));
         worth(1500, teeApina(2, 640, 40, 0, 2.5));
