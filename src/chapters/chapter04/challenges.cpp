@@ -64,36 +64,40 @@ void level32() {
     teeMaata(4, 2, 640, 800, 0, 2, 0);
     teeKivipaasi(9, 1, 400, 780, 0, 1.4, 1, true);
     teeKivipaasi(9, 1, 880, 780, 0, 1.4, 1, true);
-    teeKivipaasi(8, 1, 20, 380, 0, 0.8, 1, true);
-    teeKivipaasi(8, 1, 1260, 380, 0, 0.8, 1, true);
-    teeKivipaasi(9, 1, 180, 460, 0, 0.7, 1, true);
-    teeKivipaasi(9, 1, 1100, 460, 0, 0.7, 1, true);
-    teeKivipaasi(5, 1, 330, 440, 0, 0.4, 1, true);
-    teeKivipaasi(5, 1, 950, 440, 0, 0.4, 1, true);
-    teeKivipaasi(9, 1, 640, 500, 0, 0.5, 1, true);
-    teeKivipaasi(5, 1, 640, 541, 0, 0.4, 1, true);
-    teeKivipaasi(4, 1, 560, 720, 0, 0.4, 1, true);
-    teeKivipaasi(4, 1, 720, 720, 0, 0.4, 1, true);
+    teeKivipaasi(4, 1, 215, 753, 0, 0.4, 1, true);
+    teeKivipaasi(4, 1, 1065, 753, 0, 0.4, 1, true);
+
+    // The shrine's gate: a post on each cliff holding the lanterns' lintel, with a shelf out of each post.
+    teeKivipaasi(8, 1, 15, 394, 0, 2.08, 1, true);
+    teeKivipaasi(8, 1, 1265, 394, 0, 2.08, 1, true);
+    const Object beam = teeKivipaasi(9, 1, 640, 5, 0, 4.4, 1, true);
+    teeKiinaLyhty(460, 115, 0, 1.17, beam);
+    teeKiinaLyhty(820, 115, 0, 1.17, beam);
+    teeKiinaLyhty(560, 125, 0, 1.5, beam);
+    teeKiinaLyhty(720, 125, 0, 1.5, beam);
+    teeKivipaasi(9, 1, 142, 460, 0, 0.7, 1, true);
+    teeKivipaasi(9, 1, 1138, 460, 0, 0.7, 1, true);
+    teeKivipaasi(5, 1, 51, 482, 0, 0.4, 1, true);
+    teeKivipaasi(5, 1, 1229, 482, 0, 0.4, 1, true);
     teeSoihtu(2, 60, 300, 0, 1, false, -1);
     teeSoihtu(2, 1220, 300, 0, 1, false, 1);
-    teePaviljonki(3, 640, 330, 0, 1.884, 2, 1)->scaleBy({-1, 1});
-    const Object beam = teeKivipaasi(9, 1, 640, 40, 0, 1.6, 1, true);
-    teeKiinaLyhty(460, 130, 0, 1.17, beam);
-    teeKiinaLyhty(820, 130, 0, 1.17, beam);
-    teeKiinaLyhty(560, 140, 0, 1.5, beam);
-    teeKiinaLyhty(720, 140, 0, 1.5, beam);
+
+    // The shrine on its plinth on the middle rock.
+    teeKivipaasi(9, 1, 640, 723, 0, 0.5, 1, true);
+    teeKivipaasi(5, 1, 580, 706, 0, 0.4, 1, true);
+    teePaviljonki(3, 640, 553, 0, 1.884, 2, 1)->scaleBy({-1, 1});
 
     objectives(Objective::Destroy, [] {
-        worth(2000, teeApina(2, 640, 460, 0, 1.9));
+        worth(2000, teeApina(2, 690, 680, 0, 1.9));
         worth(1100, teeApina(2, 200, 420, 0, 1.3));
         worth(1500, teeApina(2, 1080, 420, 0, 1.5));
         worth(1500, teeApina(2, 400, 730, 0, 1.5));
         worth(1300, teeApina(2, 880, 730, 0, 1.35));
-        worth(1500, teeApina(2, 640, 690, 0, 1.5));
+        worth(1500, teeApina(2, 540, 730, 0, 1.5));
     });
 
     placeHeroes({120, 600}, {1160, 600});
-    teeMaali(640, 590);
+    teeMaali(640, 300);
     setTarget(6, "qaQ");
 }
 
