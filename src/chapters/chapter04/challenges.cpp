@@ -108,21 +108,26 @@ void level41() {
     setUp({.aika = 70, .aika2 = 50, .z = 0.5});
     teeReunat(false, false, true, false);
 
-    teeKivipaasi(9, 1, 0, 0, 0, 2, 1, true);
-    teeKivipaasi(8, 1, 290, -200, 0, 1.3, 1, true);
-    teeKivipaasi(9, 1, 320, 760, 0, 1.2, 1, true);
-    teeKivipaasi(9, 1, 960, 760, 0, 1.2, 1, true);
-    teeKivipaasi(8, 1, 30, 300, 0, 0.8, 1, true);
-    teeKivipaasi(8, 1, 1250, 300, 0, 0.8, 1, true);
-    teeKivipaasi(9, 1, 250, 480, 0, 0.6, 1, true);
-    teeKivipaasi(9, 1, 1030, 480, 0, 0.6, 1, true);
-    teeKivipaasi(9, 1, 640, 540, 0, 0.5, 1, true);
-    teeKivipaasi(8, 1, 640, 140, 0, 0.5, 1, true);
-    teeKivipaasi(5, 1, 520, 725, 0, 0.4, 1, true);
-    teeKivipaasi(5, 1, 760, 725, 0, 0.4, 1, true);
+    // The rock overhead, with the stone plate the saw and the middle shelf hang from.
+    teeMaata(1, 2, 200, -60, 180, 3.4, 0);
+    teeMaata(1, 2, 1290, -60, 180, 3.4, 1);
     teeKivipaasi(9, 1, 640, 20, 0, 1, 1, true);
+    teeKivipaasi(8, 1, 640, 274, 0, 1.58, 1, true);
     teeSirkkeli(640, 300, 1.4, -0.2);
+    teeKivipaasi(9, 1, 640, 520, 0, 0.8, 1, true);
+
+    // The two floors, with the pit between them, and a wall at each side holding a torch and a shelf.
+    teeKivipaasi(9, 1, 320, 785, 0, 1.2, 1, true);
+    teeKivipaasi(9, 1, 960, 785, 0, 1.2, 1, true);
+    teeKivipaasi(4, 1, 165, 755, 0, 0.4, 1, true);
+    teeKivipaasi(4, 1, 1115, 755, 0, 0.4, 1, true);
+    teeKivipaasi(5, 1, 480, 765, 0, 0.4, 1, true);
+    teeKivipaasi(5, 1, 800, 765, 0, 0.4, 1, true);
     teeSirkkeli(640, 800, 2, 0.2);
+    teeKivipaasi(8, 1, 10, 390, 0, 2.6, 1, true);
+    teeKivipaasi(8, 1, 1270, 390, 0, 2.6, 1, true);
+    teeKivipaasi(9, 1, 129, 480, 0, 0.6, 1, true);
+    teeKivipaasi(9, 1, 1151, 480, 0, 0.6, 1, true);
     teeSoihtu(2, 60, 240, 0, 1, false, -1);
     teeSoihtu(2, 1220, 240, 0, 1, false, 1);
     teeKongi(900, 20, 0, 1);
@@ -130,9 +135,9 @@ void level41() {
     withSpider(teeTaustaSeitti(1, 1060, 640, 87, 2.5), SpiderKind::Pouncing, {100, 150}, 0, 1.6);
     withSpider(teeTaustaSeitti(1, 1060, 160, -7, 2.4), SpiderKind::Pouncing, {200, -100}, 0, 1.6);
 
-    worth(2000, teeApina(2, 640, 500, 0, 1.9));
-    worth(1800, teeApina(2, 250, 440, 0, 1.8));
-    worth(1500, teeApina(2, 1030, 440, 0, 1.7));
+    worth(2000, teeApina(2, 700, 480, 0, 1.9));
+    worth(1800, teeApina(2, 160, 440, 0, 1.8));
+    worth(1500, teeApina(2, 1120, 440, 0, 1.7));
 
     placeHeroes({250, 690}, {1030, 690});
     teeMaali(100, -100);
