@@ -153,23 +153,30 @@ void level42() {
     teeTaustaPala(2, 0, 200, 90, 4, false)->scaleBy({1, 0.5});
     teeLiukuhihna(380, 470, 0, 1.3, 1, BeltEnd::None, BeltEnd::Saw);
     teeLiukuhihna(900, 690, 0, 1.3, -1, BeltEnd::None, BeltEnd::Saw);
-    teeKivipaasi(9, 1, 0, 0, 0, 2, 1, true);
-    teeKivipaasi(8, 1, 340, -200, 0, 1.1, 1, true);
-    const Object beam = teeKivipaasi(9, 1, 640, 40, 0, 1, 1, true);
-    teeKiinaLyhty(500, 130, 0, 1.17, beam);
-    teeKiinaLyhty(780, 130, 0, 1.17, beam);
+    // The beam under the top edge carries the lanterns and, on a rod, the middle shelf.
+    const Object beam = teeKivipaasi(9, 1, 640, 10, 0, 1, 1, true);
+    teeKiinaLyhty(500, 100, 0, 1.17, beam);
+    teeKiinaLyhty(780, 100, 0, 1.17, beam);
     teeKongi(640, 0, 0, 1.1);
+    teeKivipaasi(8, 1, 575, 177, 0, 0.81, 1, true);
+    teeKivipaasi(9, 1, 640, 330, 0, 0.4, 1, true);
+    teeKivipaasi(5, 1, 598, 311, 0, 0.4, 1, true);
+
+    // Each player's shelf and a ledge lower down lie on crags out of the sides.
+    teeMaata(3, 2, 110, 347, 0, 2, 0);
+    teeMaata(3, 2, 1170, 347, 0, 2, 1);
     teeKivipaasi(9, 1, 170, 280, 0, 0.7, 1, true);
     teeKivipaasi(9, 1, 1110, 280, 0, 0.7, 1, true);
+    teeMaata(4, 2, 1230, 524, 0, 1.4, 0);
+    teeMaata(4, 2, 50, 704, 0, 1.4, 1);
     teeKivipaasi(9, 1, 1150, 470, 0, 0.4, 1, true);
     teeKivipaasi(9, 1, 130, 650, 0, 0.4, 1, true);
-    teeKivipaasi(9, 1, 640, 330, 0, 0.4, 1, true);
     teeKirves(230, 240, 0, 1.46, 1);
     teeKirves(1050, 240, 0, 1.46, -1);
 
     worth(1500, teeApina(2, 130, 610, 0, 1.5));
     worth(1500, teeApina(2, 1150, 430, 0, 1.5));
-    worth(2000, teeApina(2, 640, 280, 0, 2));
+    worth(2000, teeApina(2, 665, 285, 0, 2));
 
     placeHeroes({120, 220}, {1160, 220});
     teeMaali(100, -100);
