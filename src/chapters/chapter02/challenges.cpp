@@ -5,8 +5,8 @@
 
 namespace ronkoland::chapter02 {
 
-/// A dark cavern with the goal in its roof, between the two players' perches. Seven parcels lie on its floor and its
-/// steps, by the spiders' webs; whoever has the lantern sees them best, and spikes hang over the goal.
+/// A dark cavern with the goal in its roof, above the two players' shelves. Seven parcels lie on its floor and its
+/// shelves, by the spiders' webs; whoever has the lantern sees them best, and spikes hang over the goal.
 void level31() {
     setUp({.aika = 70, .aika2 = 50, .z = 0.6});
     teeReunat(true, false, false, false);
@@ -17,9 +17,9 @@ void level31() {
     teeMaata(2, 2, 560, 860, 0, 1.4, 0);
     teeMaata(2, 2, 720, 860, 0, 1.4, 1);
 
-    // A perch and a step on each side.
-    teeMaata(3, 2, 60, 320, 0, 1.4, 0);
-    teeMaata(3, 2, 1220, 320, 0, 1.4, 1);
+    // A shelf on each side, on a rock post from the floor.
+    teeMaata(3, 2, 300, 672, 90, 0.75, 0);
+    teeMaata(3, 2, 980, 672, 90, 0.75, 1);
     teeMaata(3, 2, 390, 560, 0, 1.4, 0);
     teeMaata(3, 2, 890, 560, 0, 1.4, 1);
 
@@ -44,7 +44,7 @@ void level31() {
         teePaketti(2, 680, 735, 0, 1.5);
     });
 
-    placeHeroes({150, 230}, {1140, 230});
+    placeHeroes({300, 300}, {980, 300});
     teeMaali(640, 240);
     setTarget(7, "qpQ");
 }
