@@ -190,8 +190,10 @@ void level12() {
     seaRock(1, 1310, 300, -90, 1.2);
     seaRock(2, -30, 620, 90, 1.1, 1);
 
-    // The shelves, each with a pair of floats pressed up under it.
-    for (const auto& [x, y] : std::initializer_list<std::pair<double, double>>{{90, 520}, {300, 340}, {90, 180}}) {
+    // The shelves, each with a pair of floats pressed up under it: two run out from the hull, and the middle one
+    // hangs from the deck on a post.
+    post(300, 30, 334);
+    for (const auto& [x, y] : std::initializer_list<std::pair<double, double>>{{80, 520}, {300, 340}, {80, 180}}) {
         brownSlab(9, x, y, 0, 0.45);
         for (const double dx : {-35.0, 35.0}) {
             teeKookos(x + dx, y + 45, 0, 2)->gravi = -5;
