@@ -19,15 +19,18 @@ void level31() {
     for (const double x : {100, 330, 560, 790, 1020, 1220}) {
         seaRock(x < 640 ? 1 : 2, x, 805, 0, 1.3, x < 640 ? 0 : 1);
     }
-    // The ledges in the air by the walls, and the shelves nailed to the ribs of the hull.
+    // The ledges and shelves that run out from the walls, the low racks on posts from the floor and the high ones
+    // hanging from the deck by their inner ends.
     brownSlab(9, 60, 520, 0, 0.45);
-    brownSlab(9, 1220, 520, 0, 0.45);
-    brownSlab(9, 95, 300, 0, 0.4);
-    brownSlab(9, 1185, 300, 0, 0.4);
-    brownSlab(9, 415, 560, 0, 0.4);
-    brownSlab(9, 865, 560, 0, 0.4);
-    brownSlab(9, 415, 260, 0, 0.3);
-    brownSlab(9, 865, 260, 0, 0.3);
+    brownSlab(9, 1237, 520, 0, 0.45);
+    brownSlab(9, 77, 300, 0, 0.55);
+    brownSlab(9, 1223, 300, 0, 0.55);
+    for (const double x : {415, 865}) {
+        brownSlab(9, x, 560, 0, 0.4);
+        brownSlab(8, x, 678, 0, 0.77);
+        brownSlab(9, x, 260, 0, 0.3);
+        brownSlab(8, x < 640 ? x + 34 : x - 34, 140, 0, 0.78);
+    }
     // The strongroom, whose roof is a trapdoor and whose left side is the beam.
     teeLuukku(1, 590, 606, 0, 0.9, 1, false, false);
     brownSlab(8, 748, 695, 0, 0.55);
