@@ -175,9 +175,14 @@ void level41() {
     seaRock(2, 980, 812, 0, 1.3);
     seaRock(1, 1200, 800, 0, 1, 1);
 
-    // The ledges that the players start on.
+    // The ledges that the players start on, each hanging from the deck on a post.
     brownSlab(9, 200, 390, 0, 0.5);
     brownSlab(9, 1080, 390, 0, 0.5);
+    brownSlab(8, 130, 207, 0, 1.02);
+    brownSlab(8, 1010, 207, 0, 1.02);
+    // The posts that the high and the middle beam's levers are bolted to.
+    brownSlab(8, 880, 89, 0, 0.35);
+    brownSlab(8, 1000, 652, 0, 0.71);
 
     teeSirkkeli(60, 735, 1, 0.06);
     teeSirkkeli(1220, 65, 1, 0.06);
@@ -196,7 +201,7 @@ void level41() {
 
     teeKirves(660, 700, 0, 1.2, 1);
     teeLaatikko(300, 745, 0, 1);
-    teeLaatikko(980, 745, 0, 1, true, true);
+    teeLaatikko(1080, 745, 0, 1, true, true);
     teeTynnyri(1, 800, 690, 0, 0.8, false, true);
     teeKala(2, 640, 560, 0, 0.6);
     teeKala(2, 560, 640, 180, 0.6);

@@ -45,7 +45,7 @@ const ChapterFacts kFacts(6, {
     {32, 90, 90, 0.4, 0, 10, "qgQ", {{"vesi", 1}, {"kala", 3}, {"sirkkeli", 1}, {"piikit", 3}, {"tykki", 1}, {"luukku", 3},
                                      {"laatikko", 6}, {"tynnyri", 3}, {"kultaraha", 10}}, {{1, 10}}},
     {41, 99, 99, 0.6, 0, 3, "q+Q", {{"vesi", 1}, {"kala", 3}, {"sirkkeli", 2}, {"kirves", 1}, {"polkky", 3}, {"vipu", 4},
-                                    {"laatikko", 2}, {"tynnyri", 1}, {"maa", 7}, {"kivipaasi", 9}}, {}},
+                                    {"laatikko", 2}, {"tynnyri", 1}, {"maa", 7}, {"kivipaasi", 13}}, {}},
     {42, 99, 99, 0.6, 0, 3, "q+Q", {{"vesi", 1}, {"kala", 3}, {"tykki", 1}, {"sirkkeli", 4}, {"polkky", 2}, {"vipu", 2},
                                     {"tynnyri", 3}, {"laatikko", 2}, {"maa", 14}, {"kivipaasi", 2}}, {}},
 });
