@@ -12,8 +12,10 @@ void level31() {
     teeMaata(1, 1, 300, 890, 0, 4, 0);
     teeMaata(2, 1, 980, 895, 0, 4, 1);
     teePiikit(640, 25, 180, 5, true);
-    // The pedestal, and a shelf with a rock on it on either side.
+    // The pedestal, and a shelf with a rock on it on either side, its braces resting on a stone pillar.
     teeKivipaasi(4, 1, 640, 760, 0, 0.7, 1, true);
+    teeKivipaasi(8, 1, 183, 622, 0, 0.97, 1, true);
+    teeKivipaasi(8, 1, 1097, 622, 0, 0.97, 1, true);
     teeOlkiMaja(5, 260, 430, 0, 1);
     teeOlkiMaja(5, 1020, 430, 180, 1);
     teeKivi(1, 230, 390, 0, 0.5, false);

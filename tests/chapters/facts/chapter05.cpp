@@ -58,7 +58,7 @@ const ChapterFacts kFacts(5, {
                                     {"kivipaasi", 3}, {"maa", 4}},
      {{3, 4}, {4, 4}}},
     {31, 90, 80, 0.5, 0, 6, "qzQ", {{"seepra", 6}, {"gravipallo", 1}, {"piikit", 1}, {"kivi", 6}, {"bambu", 6},
-                                    {"puu", 2}, {"kivipaasi", 1}, {"maa", 2}}, {{1, 6}}},
+                                    {"puu", 2}, {"kivipaasi", 3}, {"maa", 2}}, {{1, 6}}},
     {32, 90, 80, 0.5, 0, 6, "qpQ", {{"paketti", 7}, {"voodoonukke-norsu", 2}, {"piikit", 4}, {"kaarmepaa", 3},
                                     {"vesi", 1}, {"puu", 2}, {"kivipaasi", 1}, {"maa", 3}}, {{1, 7}}},
     // The clubs' heads count among the saws.
