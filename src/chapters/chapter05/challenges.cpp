@@ -102,7 +102,8 @@ void level42() {
     teeMaata(6, 1, 60, 20, 0, 3, 2);
     teeMaata(6, 1, 1220, 20, 0, 3, 3);
 
-    teeOlkiMaja(5, 1200, 600, 0, 0.7);
+    // A bamboo clump leans against the tree on the far bank.
+    teeOlkiMaja(5, 1209, 609, 0, 0.7);
     teePuu(1, 1, 60, 650, 0, 1.2, 1);
     teePuu(2, 1, 1260, 650, 0, 1.2, -1);
 
