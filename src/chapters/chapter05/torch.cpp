@@ -24,9 +24,9 @@ void level15() {
     teeKivipaasi(9, 1, 1245, 560, 90, 1.3, 1, true);
     teeSoihtu(2, 1165, 470, 0, 2);
 
-    // The banana on its frame, tempting, above the calves.
-    teeBambu(2, 590, 720, 0, 1, true);
-    teeBambu(2, 650, 720, 0, 1, true);
+    // The banana on its frame, tempting, above the calves: two uprights in the ground and a crossbar across their tops.
+    teeBambu(2, 590, 714, 0, 1.7, true);
+    teeBambu(2, 650, 714, 0, 1.7, true);
     teeBambu(2, 620, 660, 90, 1, true);
     teeSuupala(1, 620, 630, 0, 0.8);
 
