@@ -192,8 +192,8 @@ void level41() {
     brownSlab(8, 895, 630, 0, 0.85);
     brownSlab(8, 775, 105, 0, 0.5);
     const Object low = teePolkky(2, 560, 600, -175, 1, true);
-    teeVipu(LeverAction::Turn, low, 520, 730, -175, 1, -130, 0, 4000);
-    teeVipu(LeverAction::Turn, low, 380, 720, -145, 1, -130, 0, 4000);
+    teeVipu(LeverAction::Turn, low, 520, 740, -175, 1, -130, 0, 4000);
+    teeVipu(LeverAction::Turn, low, 380, 740, -145, 1, -130, 0, 4000);
     const Object middle = teePolkky(2, 880, 470, -175, 1.2, true);
     teeVipu(LeverAction::Turn, middle, 980, 560, -175, 1, -130, 0, 4000);
     const Object high = teePolkky(2, 760, 200, -175, 1.3, true);
