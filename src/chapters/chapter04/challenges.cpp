@@ -68,13 +68,13 @@ void level32() {
     teeKivipaasi(4, 1, 1065, 753, 0, 0.4, 1, true);
 
     // The shrine's gate: a post on each cliff holding the lanterns' lintel, with a shelf out of each post.
-    teeKivipaasi(8, 1, 15, 394, 0, 2.08, 1, true);
-    teeKivipaasi(8, 1, 1265, 394, 0, 2.08, 1, true);
-    const Object beam = teeKivipaasi(9, 1, 640, 5, 0, 4.4, 1, true);
-    teeKiinaLyhty(460, 115, 0, 1.17, beam);
-    teeKiinaLyhty(820, 115, 0, 1.17, beam);
-    teeKiinaLyhty(560, 125, 0, 1.5, beam);
-    teeKiinaLyhty(720, 125, 0, 1.5, beam);
+    teeKivipaasi(8, 1, 15, 380, 0, 2.15, 1, true);
+    teeKivipaasi(8, 1, 1265, 380, 0, 2.15, 1, true);
+    const Object beam = teeKivipaasi(9, 1, 640, -22, 0, 4.4, 1, true);
+    teeKiinaLyhty(460, 88, 0, 1.17, beam);
+    teeKiinaLyhty(820, 88, 0, 1.17, beam);
+    teeKiinaLyhty(560, 98, 0, 1.5, beam);
+    teeKiinaLyhty(720, 98, 0, 1.5, beam);
     teeKivipaasi(9, 1, 142, 460, 0, 0.7, 1, true);
     teeKivipaasi(9, 1, 1138, 460, 0, 0.7, 1, true);
     teeKivipaasi(5, 1, 51, 482, 0, 0.4, 1, true);
