@@ -67,7 +67,7 @@ void level9() {
     teeKala(1, 700, 300, 0, 0.7);
     teeKala(1, 800, 550, 180, 0.6);
 
-    objectives(Objective::Destroy, [] { teeRaha(1, 150, 480, 0, 1.4); });
+    coins({{{150, 480}, 1.4}});
 
     placeHeroes({760, 720}, {860, 640});
     teeMaali(1180, 690);
@@ -108,7 +108,7 @@ void level10() {
     teeSuupala(3, 600, 750, 0, 0.45);
     teeSuupala(1, 660, 752, 20, 0.45);
 
-    objectives(Objective::Destroy, [] { teeRaha(1, 1000, 430, 0, 1.4); });
+    coins({{{1000, 430}, 1.4}});
     teeKala(2, 1150, 150, 180, 0.6);
     teeKala(1, 400, 300, 0, 0.7);
     teeKala(1, 600, 500, 180, 0.6);
@@ -215,7 +215,7 @@ void level12() {
     teeLaatikko(1030, 650, 0, 1);
     teeTykki(250, 735, 0, 1, -1);
 
-    objectives(Objective::Destroy, [] { teeRaha(1, 1150, 265, 0, 1.6); });
+    coins({{{1150, 265}, 1.6}});
     teeKala(1, 700, 200, 0, 0.7);
     teeKala(1, 900, 420, 180, 0.6);
     teeKala(1, 640, 560, 0, 0.8);
@@ -274,14 +274,12 @@ void level13() {
     teeLuukku(1, 1262, 300, 90, 0.5, 1, false, false);
     teeLaatikko(460, 742, 0, 1.1, true, true);
 
-    objectives(Objective::Destroy, [] {
-        teeRaha(1, 586, 540, 0, 2.156);
-        teeRaha(1, 150, 545, 0, 1.4);
-        teeRaha(1, 330, 580, 0, 1);
-        teeRaha(1, 800, 570, 0, 1.6);
-        teeRaha(1, 980, 550, 0, 1.2);
-        teeRaha(1, 1235, 400, 0, 1.4);
-    });
+    coins({{{586, 540}, 2.156},
+           {{150, 545}, 1.4},
+           {{330, 580}, 1},
+           {{800, 570}, 1.6},
+           {{980, 550}, 1.2},
+           {{1235, 400}, 1.4}});
     teeKala(1, 1130, 380, 180, 0.7);
     teeKala(1, 1100, 560, 180, 0.6);
     teeKala(1, 1180, 470, 0, 0.8);
