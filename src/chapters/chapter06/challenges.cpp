@@ -13,9 +13,7 @@ void level31() {
     setUp({.aika = 90, .aika2 = 90, .z = 0.5});
     seaWater({700, 400}, 7);
 
-    for (const double x : {160, 500, 840, 1180}) {
-        brownSlab(9, x, 8, 0, 1.2);
-    }
+    deck();
     for (const double x : {100, 330, 560, 790, 1020, 1220}) {
         seaRock(x < 640 ? 1 : 2, x, 805, 0, 1.3, x < 640 ? 0 : 1);
     }

@@ -236,9 +236,7 @@ void level13() {
     teeReunat(false, true, false, true);
     seaWater({700, 400}, 7);
 
-    for (const double x : {160, 500, 840, 1180}) {
-        brownSlab(9, x, 8, 0, 1.2);
-    }
+    deck();
     seaRock(1, 120, 808, 0, 1.3);
     seaRock(2, 430, 815, 0, 1.3, 1);
     seaRock(1, 720, 810, 0, 1.3, 1);

@@ -19,6 +19,8 @@ Object seaRock(int kind, double x, double y, double rotation, double scale, int 
 void cradle(double x, double top, double scale = 0.45);
 /// The level's coins, gold to be eaten, of the given places and scales.
 void coins(std::initializer_list<std::pair<Vec2, double>> places);
+/// The wreck's deck overhead, in four brown planks across the top of the hold.
+void deck();
 /// The rock that has come in through the deck overhead, in five lumps across the top of the hold: the left-hand ones
 /// of `leftKind`, flipped by `leftFlip`, and the right-hand ones of the other kind and flip.
 void rockOverhead(int leftKind, int leftFlip);

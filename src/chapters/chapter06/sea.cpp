@@ -35,6 +35,12 @@ void coins(std::initializer_list<std::pair<Vec2, double>> places) {
     });
 }
 
+void deck() {
+    for (const double x : {160, 500, 840, 1180}) {
+        brownSlab(9, x, 8, 0, 1.2);
+    }
+}
+
 void rockOverhead(int leftKind, int leftFlip) {
     for (const double x : {100, 380, 660, 940, 1200}) {
         const bool left = x < 640;
