@@ -2,6 +2,23 @@
 
 namespace ronkoland::chapter05 {
 
+namespace {
+
+/// The gorge, seen upright: its floor and the overhanging rock above it, each of three lumps of `rockScale` spread
+/// `spread` apart across the level and lying `depth` out from its middle, and its two cliffs of `cliffScale`.
+void gorge(double cliffScale, double rockScale, double spread, double depth) {
+    teeMaata(1, 1, 1330, 580, -90, cliffScale, 0);
+    teeMaata(1, 1, 1340, 190, -90, cliffScale, 1);
+    teeMaata(1, 2, -75, 560, 90, cliffScale, 0);
+    teeMaata(1, 2, -80, 170, 90, cliffScale, 1);
+    for (const double x : {640 - spread, 640.0, 640 + spread}) {
+        teeMaata(1, 2, x, 400 + depth, 0, rockScale, x == 640 ? 1 : 0);
+        teeMaata(1, 2, x + 20, 400 - depth, 180, rockScale, x == 640 ? 0 : 1);
+    }
+}
+
+} // namespace
+
 /// Seen upright: two eggs lie at the back of a crack in the right-hand cliff, too low for the trunk, high over the
 /// crocodiles on the gorge floor. Roll the crystal ball off its rock towards the cliff and the world falls to the
 /// left: the eggs roll out of the crack into the stone trough below its mouth, from where they are carried up to the
@@ -9,15 +26,7 @@ namespace ronkoland::chapter05 {
 void level5() {
     setUp({.aika = 80, .aika2 = 70, .z = 0.5, .turned = true});
 
-    // The gorge floor, its two cliffs, and the rock that overhangs it.
-    teeMaata(1, 1, 1330, 580, -90, 2.2, 0);
-    teeMaata(1, 1, 1340, 190, -90, 2.2, 1);
-    teeMaata(1, 2, -75, 560, 90, 2.2, 0);
-    teeMaata(1, 2, -80, 170, 90, 2.2, 1);
-    for (const double x : {200, 640, 1080}) {
-        teeMaata(1, 2, x, 850, 0, 2.6, x == 640 ? 1 : 0);
-        teeMaata(1, 2, x + 20, -50, 180, 2.6, x == 640 ? 0 : 1);
-    }
+    gorge(2.2, 2.6, 440, 450);
     // The crack, and the ledge below it with the ball's rock and a post that holds the ball once it is off.
     teeKivipaasi(9, 1, 544, 145, -90, 1, 1, true);
     teeKivipaasi(9, 1, 608, 145, -90, 1, 1, true);
@@ -61,15 +70,7 @@ void level5() {
 void level6() {
     setUp({.aika = 60, .aika2 = 50, .z = 0.8, .turned = true});
 
-    // The floor, the two cliffs and the overhang.
-    teeMaata(1, 1, 1330, 580, -90, 1.4, 0);
-    teeMaata(1, 1, 1340, 190, -90, 1.4, 1);
-    teeMaata(1, 2, -75, 560, 90, 1.4, 0);
-    teeMaata(1, 2, -80, 170, 90, 1.4, 1);
-    for (const double x : {150, 640, 1130}) {
-        teeMaata(1, 2, x, 860, 0, 1.6, x == 640 ? 1 : 0);
-        teeMaata(1, 2, x + 20, -60, 180, 1.6, x == 640 ? 0 : 1);
-    }
+    gorge(1.4, 1.6, 490, 460);
     // The pipe.
     teeKivipaasi(9, 1, 475, 590, -90, 0.78, 1, true);
     teeKivipaasi(9, 1, 556, 590, -90, 0.78, 1, true);
