@@ -28,7 +28,7 @@ void level11() {
     teeKivipaasi(9, 1, 975, 318, 90, 0.18, 1, true);
     teeKivipaasi(9, 1, 1145, 318, 90, 0.18, 1, true);
 
-    // The fire bowl by the lever, with the doll floating over it, and the saw at the store.s door.
+    // The fire bowl by the lever, with the doll floating over it, and the saw at the store's door.
     teeSoihtu(3, 680, 680, 0, 0.6);
     teeSirkkeli(790, 750, 1.4, 100.0 / 2000);
 
