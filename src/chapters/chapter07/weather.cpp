@@ -8,9 +8,13 @@ void rain(double weight) {
     level.mpainovoimay *= weight;
 }
 
-void wind(double start, double least, double most) {
+void lightning() {
     level.tuuleeko = true;
     level.teeSalamoita = true;
+}
+
+void wind(double start, double least, double most) {
+    lightning();
     if (level.isTurned()) {
         level.tuuleey = start;
         level.tuuleeyMin = least;
@@ -20,11 +24,6 @@ void wind(double start, double least, double most) {
         level.tuuleexMin = least;
         level.tuuleexMax = most;
     }
-}
-
-void lightning() {
-    level.tuuleeko = true;
-    level.teeSalamoita = true;
 }
 
 Object dimmed(Object object, double grey) { return tinted({grey, grey, grey}, object); }
