@@ -16,7 +16,7 @@ Object flamingPendulum(const FlamingPendulum& pendulum) {
     const Vec2 hub = pendulum.hub;
     const Vec2 strut = hub + Vec2{0, -kStrutHalfLength * level.z}.rotated(pendulum.strutTurn);
     asDecoration(teeKivipaasi(8, 3, strut.x, strut.y, pendulum.strutTurn, 1, 1, true), layers.taustaGroup);
-    const Object block = teeKivipaasi(5, 3, hub.x, hub.y, pendulum.hubTurn, 1.606, 1, true);
+    const Object block = rigHub(hub, 1.606, pendulum.hubTurn);
 
     const Vec2 end = hub + Vec2{0, kArmReach * level.z * kArmScale};
     const Object weight = withType(BodyType::Dynamic, teeKivipaasi(5, 3, end.x, end.y, 0, 0.8, 1, true));
