@@ -3,12 +3,6 @@
 namespace ronkoland::episode101 {
 namespace {
 
-constexpr Color kGrey{150, 150, 150};
-
-Object slab(int kind, double x, double y, double rotation, double scale, bool shortened = false) {
-    return tinted(kGrey, teeKivipaasi(kind, 1, x, y, rotation, scale, 1, true, shortened));
-}
-
 Object ground(int kind, double x, double y, double rotation, double scale, int flip = 0) {
     return tinted(kGrey, teeMaata(kind, 1, x, y, rotation, scale, flip));
 }

@@ -3,15 +3,6 @@
 #include "chapters/set_pieces/hanging_lantern.hpp"
 
 namespace ronkoland::episode101 {
-namespace {
-
-constexpr Color kGrey{150, 150, 150};
-
-Object slab(int kind, double x, double y, double rotation, double scale) {
-    return tinted(kGrey, teeKivipaasi(kind, 1, x, y, rotation, scale, 1, true));
-}
-
-} // namespace
 
 /// A crypt of stone slabs, with a saw turning in a pit in its floor. Three zombie calves roam the floor and two
 /// more are penned in the upper right: the lever under the roof swings their gate down into a ramp.

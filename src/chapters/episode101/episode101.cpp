@@ -13,6 +13,10 @@ void graveyard(const LevelSettings& wanted, bool mirrored) {
     teeIlmasto(Weather::Sumu);
 }
 
+Object slab(int kind, double x, double y, double rotation, double scale, bool shortened) {
+    return tinted(kGrey, teeKivipaasi(kind, 1, x, y, rotation, scale, 1, true, shortened));
+}
+
 void baitTheHeroes() {
     level.norsu->zombiSyotti = true;
     if (game.tuplapeli) {

@@ -3,11 +3,6 @@
 #include "chapters/set_pieces/hanging_lantern.hpp"
 
 namespace ronkoland::episode101 {
-namespace {
-
-constexpr Color kGrey{150, 150, 150};
-
-} // namespace
 
 /// The first night: fly over to the shelf, take the chainsaw and cut down the three zombies that shuffle about the
 /// graves. They are slow and hop only a little, towards you.

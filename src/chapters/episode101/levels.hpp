@@ -25,6 +25,12 @@ void zombies(Objective kind, double zvauhti, Build build) {
 /// Both heroes are bait, and the zombies hop towards the nearer.
 void baitTheHeroes();
 
+/// The fog's grey, which the graveyard's stone, ground and trees take.
+inline constexpr Color kGrey{150, 150, 150};
+
+/// A fixed stone slab in the fog's grey.
+Object slab(int kind, double x, double y, double rotation, double scale, bool shortened = false);
+
 // graves.cpp
 void level1();
 void level2();

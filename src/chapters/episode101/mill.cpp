@@ -3,14 +3,8 @@
 namespace ronkoland::episode101 {
 namespace {
 
-constexpr Color kGrey{150, 150, 150};
-
 Object rock(int kind, double x, double y, double rotation, double scale, int flip = 0) {
     return tinted(kGrey, teeMaata(kind, 2, x, y, rotation, scale, flip));
-}
-
-Object slab(int kind, double x, double y, double rotation, double scale, bool shortened = false) {
-    return tinted(kGrey, teeKivipaasi(kind, 1, x, y, rotation, scale, 1, true, shortened));
 }
 
 } // namespace

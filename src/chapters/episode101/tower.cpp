@@ -6,12 +6,6 @@
 namespace ronkoland::episode101 {
 namespace {
 
-constexpr Color kGrey{150, 150, 150};
-
-Object slab(int kind, double x, double y, double rotation, double scale) {
-    return tinted(kGrey, teeKivipaasi(kind, 1, x, y, rotation, scale, 1, true));
-}
-
 /// The shaft's rock is darker than the graveyard's.
 Object shaded(Object piece) { return tinted({100, 100, 100}, piece); }
 
