@@ -15,15 +15,6 @@ protected:
         enterLevel({2, levelNumber}, players);
         ASSERT_TRUE(startPlaying(*app));
     }
-
-    static std::vector<Object> inTheWorld(Name name) {
-        std::vector<Object> found;
-        for (const NodeHandle layer : layers.world()) {
-            const std::vector<Object> some = objectsOf(layer, name);
-            found.insert(found.end(), some.begin(), some.end());
-        }
-        return found;
-    }
 };
 
 TEST_F(Caves, TheStoreGoesUpAtTheEndOfItsCountdownWhileTheClockWaits) {

@@ -31,11 +31,7 @@ TEST_F(Graveyard, IsDarkMirroredWhereItSaysAndHasNoTrackOfItsOwn) {
     for (const int number : kBuilt) {
         SCOPED_TRACE(number);
         restart();
-        game.mkappale = kEpisode;
-        game.mlevel = number;
-        game.tuplapeli = game.tuplamatch = number > 30;
-        game.deathmatch = number > 40;
-        defineLevel(kEpisode, number);
+        defineLevelOf(kEpisode, number);
         EXPECT_EQ(level.taustakuva, "zombie");
         EXPECT_TRUE(level.taustaTummaksi);
         EXPECT_EQ(level.kaannatausta, number == 2 || number == 31 || number == 32);
