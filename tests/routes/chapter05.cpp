@@ -51,20 +51,26 @@ Route leanTheWorld(Vec2 pull, Vec2 way, Vec2 side, Vec2 lookout) {
     };
 }
 
+/// The stand of a rig that turns the world: not the grey cane drawn behind it, which nothing can take hold of, nor the
+/// hut's stilts.
+const Target kRigStand{"the rig's stand", [](Object object) {
+                           return object->myName == "bambutuki" && object->tyyppi != Tyyppi::Gravituki;
+                       }};
+
+/// Cargo for the goal, once it has left the `area` that holds it.
+Target cargoOutOf(Rect area, const std::string& label) {
+    return {label, [=](Object object) {
+                return object->maali == Objective::Deliver && !object->norsu && !area.contains(object->position());
+            }};
+}
+
 /// Swings the rig's stand, taken from `side`, towards `pull` until the world leans `way`, gently, and waits at
 /// `lookout` for the cargo to roll out of the `room`; fetches whatever has come out, and leans it again if nothing
 /// has.
 Route leanItOut(Vec2 pull, Vec2 way, Rect room, Vec2 side, Vec2 lookout) {
     return [=](Pilot& pilot) {
-        // Not the grey cane drawn behind it, nor the hut's stilts.
-        const Object stand = nearest(
-            {"the rig's stand",
-             [](Object object) { return object->myName == "bambutuki" && object->tyyppi != Tyyppi::Gravituki; }},
-            pull);
-        const Target loose{"the cargo out of its room", [=](Object object) {
-                               return object->maali == Objective::Deliver && !object->norsu &&
-                                      !room.contains(object->position());
-                           }};
+        const Object stand = nearest(kRigStand, pull);
+        const Target loose = cargoOutOf(room, "the cargo out of its room");
         const auto isOut = [=] { return !all(loose).empty(); };
         while (!isGoalOpen()) {
             if (isOut()) {
@@ -138,16 +144,10 @@ Route openTheGoalFirst(bool together) {
     };
 }
 
-/// For the death match in the armoury: the winner sits on its ledge, and the loser flies up into one of the saws at
-/// the top, not onto a club on the floor, whose head cuts only when swung.
-void loserFliesIntoASaw(Pilot& pilot) {
-    if (pilot.isToWin) {
-        pilot.restUntil([] { return false; });
-    }
-    const Target saw{"a saw at the top",
-                     [](Object object) { return object->myName == "sirkkeli" && object->position().x < 200; }};
-    pilot.holdAgainst(saw, [] { return false; });
-}
+/// For the death match in the armoury, where the loser flies up into one of the saws at the top, not onto a club on the
+/// floor, whose head cuts only when swung.
+const Target kSawAtTheTop{"a saw at the top",
+                          [](Object object) { return object->myName == "sirkkeli" && object->position().x < 200; }};
 
 /// For the death match at the pool: the loser hovers over its bank, off the end of the causeway, and the winner takes
 /// the doll of the crocodile nearest it, draws it back slowly and sweeps it quickly towards it, again and again, and
@@ -263,10 +263,6 @@ void dollsAwayFromTheSaw(Pilot& pilot) {
 /// cargo home, taking it from `cargoSide`.
 Route leanAndFetch(Vec2 pull, Vec2 way, double hard, Rect den, Vec2 side, Vec2 lookout, Vec2 cargoSide) {
     return [=](Pilot& pilot) {
-        // Not the grey cane drawn behind it, which nothing can take hold of.
-        const Target stand{"the rig's stand", [](Object object) {
-                               return object->myName == "bambutuki" && object->tyyppi != Tyyppi::Gravituki;
-                           }};
         const auto isClear = [=] {
             const std::vector<Object> spiders = all("hamy");
             return std::none_of(spiders.begin(), spiders.end(),
@@ -275,7 +271,7 @@ Route leanAndFetch(Vec2 pull, Vec2 way, double hard, Rect den, Vec2 side, Vec2 l
         while (!isGoalOpen() && !isClear()) {
             if (pilot.leads()) {
                 pilot.haul(
-                    stand, pull, [=] { return isGoalOpen() || isClear() || dot(physics().gravity(), way) > hard; },
+                    kRigStand, pull, [=] { return isGoalOpen() || isClear() || dot(physics().gravity(), way) > hard; },
                     side);
             }
             for (const double end = now() + 3000; now() < end && !isClear();) {
@@ -298,10 +294,7 @@ Route leanAndFetch(Vec2 pull, Vec2 way, double hard, Rect den, Vec2 side, Vec2 l
 /// starts over.
 Route tipItOut(Vec2 way, Rect pen, Vec2 lookout) {
     return [=](Pilot& pilot) {
-        const Target loose{"the cargo out of its pen", [=](Object object) {
-                               return object->maali == Objective::Deliver && !object->norsu &&
-                                      !pen.contains(object->position());
-                           }};
+        const Target loose = cargoOutOf(pen, "the cargo out of its pen");
         const auto isOut = [=] { return !all(loose).empty(); };
         // Whatever the world's tipping set swinging, the cargo among it, is let come to rest first.
         const auto isCalm = [] {
@@ -365,7 +358,7 @@ const Routes kRoutes(5, {
     {15, lightItOverTheGoal},
     {31, openTheGoalFirst(true)},
     {32, openTheGoalFirst(false)},
-    {41, loserFliesIntoASaw},
+    {41, loserFliesInto(kSawAtTheTop)},
     {42, swingACrocodileAt},
 });
 // clang-format on
