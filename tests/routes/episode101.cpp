@@ -102,16 +102,9 @@ Route winnerSawsThemDown(Vec2 lure, std::optional<Vec2> aside = {}) {
     };
 }
 
-/// For a death match: the winner keeps to where it started, and the other flies down into a saw that turns low in the
-/// floor.
-void loserFliesIntoTheFloorSaw(Pilot& pilot) {
-    if (pilot.isToWin) {
-        pilot.restUntil([] { return false; });
-    }
-    pilot.holdAgainst(
-        {"a saw low in the floor", [](Object saw) { return saw->myName == "sirkkeli" && saw->y() > 740; }},
-        [] { return false; });
-}
+/// For the death matches, where the loser flies down into a saw that turns low in the floor.
+const Target kFloorSaw{"a saw low in the floor",
+                       [](Object saw) { return saw->myName == "sirkkeli" && saw->y() > 740; }};
 
 // clang-format off
 const Routes kRoutes(101, {
@@ -122,8 +115,8 @@ const Routes kRoutes(101, {
     {6, sawThemDown(Vec2{250, 450}, {300, 400})},
     {31, winnerSawsThemDown({640, 450}, Vec2{1100, 180})},
     {32, winnerSawsThemDown({640, 450})},
-    {41, loserFliesIntoTheFloorSaw},
-    {42, loserFliesIntoTheFloorSaw},
+    {41, loserFliesInto(kFloorSaw)},
+    {42, loserFliesInto(kFloorSaw)},
 });
 // clang-format on
 

@@ -107,16 +107,10 @@ void firstIntoTheGoal(Pilot& pilot) {
     pilot.waitUntil([] { return false; });
 }
 
-/// For a death match: the winner stays put, and the other flies up into the spikes under the rock overhead, well clear
-/// of the burning weight.
-void loserGoesUnderTheRoof(Pilot& pilot) {
-    if (pilot.isToWin) {
-        pilot.restUntil([] { return false; });
-    }
-    const Target overhead{"the spikes overhead",
-                          [](Object spikes) { return spikes->myName == "piikit" && spikes->y() < 100; }};
-    pilot.holdAgainst(overhead, [] { return false; }, {0, 1});
-}
+/// For a death match, where the loser flies up into the spikes under the rock overhead, well clear of the burning
+/// weight.
+const Target kSpikesOverhead{"the spikes overhead",
+                             [](Object spikes) { return spikes->myName == "piikit" && spikes->y() < 100; }};
 
 /// The blast must reach the cellar's lock and spare the presents and the reindeer: park the reindeer on the roof of the
 /// goal's pocket, carry the armoured sticks over to the cellar door, and press the detonator once nobody is near them.
@@ -222,7 +216,7 @@ const Routes kRoutes(102, {
     {1, leadTheReindeerOff}, {2, loadTheBelt}, {3, fetchAndLeave}, {6, clearTheSticks}, {8, keepUnderTheSaws},
     {10, slideTheFloorAway}, {11, fetchAndLeave}, {12, underTheGreatSaw}, {13, underTheRoofSaw}, {14, fetchAndLeave},
     {31, afterTheBlast}, {32, firstIntoTheGoal},
-    {41, loserFliesInto("sirkkeli")}, {42, loserGoesUnderTheRoof},
+    {41, loserFliesInto("sirkkeli")}, {42, loserFliesInto(kSpikesOverhead, {0, 1})},
 });
 // clang-format on
 

@@ -45,7 +45,7 @@ void winnerFetchesOne(Pilot& pilot) {
     pilot.restUntil([] { return false; });
 }
 
-Route loserFliesInto(Name hazard, Vec2 side) {
+Route loserFliesInto(const Target& hazard, Vec2 side) {
     return [=](Pilot& pilot) {
         if (pilot.isToWin) {
             pilot.restUntil([] { return false; });

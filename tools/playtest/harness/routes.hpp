@@ -29,7 +29,7 @@ void eatAndLeave(Pilot& pilot);
 /// For points: the winner delivers one objective, and both sit out the clock.
 void winnerFetchesOne(Pilot& pilot);
 /// For a death match: the winner stays put.
-Route loserFliesInto(Name hazard, Vec2 side = {});
+Route loserFliesInto(const Target& hazard, Vec2 side = {});
 
 /// Defining one of these in a file of tests/routes/ enrols a chapter's routes, by level.
 struct Routes {
