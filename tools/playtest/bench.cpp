@@ -59,8 +59,7 @@ bool inPlay() { return isPlaying() && !play.paussi && physics().isRunning(); }
 /// A game that draws every step, as the window would, and notes how long each frame takes.
 struct DrawnGame {
     /// Its pictures come as they would in a window: a frame that first needs one doesn't wait for it.
-    explicit DrawnGame(std::uint64_t seed = 1)
-        : app({.seed = seed, .audio = AudioOutput::Device, .title = false, .patient = false}) {
+    DrawnGame() : app({.audio = AudioOutput::Device, .title = false, .patient = false}) {
         app.screen();
         app.beforeEachStep = [this] {
             playing = inPlay();
