@@ -134,21 +134,28 @@ void eatFromTheCradles(Pilot& pilot) {
     pilot.enterGoal();
 }
 
+/// The leader throws the lever, taken from `side`, that swings the `beam` until it is `done`, and both wait for that. A
+/// fish that brushes the lever throws the beam back: so after each throw the leader waits clear at `rest`, for as many
+/// decisions as its `patience`, and throws it once more if need be.
+void throwTheBeam(Pilot& pilot, Object beam, const Condition& done, Vec2 side, Vec2 rest, int patience) {
+    while (pilot.leads() && !done()) {
+        const double from = beam->rotation();
+        pilot.holdAgainst(
+            "vipu", [=] { return std::abs(beam->rotation() - from) > 3; }, side);
+        pilot.flyTo(rest);
+        int decisions = 0;
+        pilot.waitUntil([&] { return done() || ++decisions > patience; });
+    }
+    pilot.waitUntil(done);
+}
+
 /// The leader throws the lever that hangs from the deck, and both wait for the beam to shove the saw out of the
 /// pantry's door; then in for the coin.
 void shoveTheSawAside(Pilot& pilot) {
     const Object beam = nearest("polkky", {300, 250});
     const double still = beam->rotation();
     const auto isAside = [=] { return std::abs(beam->rotation() - still) > 20; };
-    // A fish that brushes the lever throws the beam back; throw it again.
-    while (pilot.leads() && !isAside()) {
-        const double from = beam->rotation();
-        pilot.holdAgainst("vipu", [=] { return std::abs(beam->rotation() - from) > 3; }, {0, 1});
-        pilot.flyTo({700, 500});
-        int decisions = 0;
-        pilot.waitUntil([&] { return isAside() || ++decisions > 60; });
-    }
-    pilot.waitUntil(isAside);
+    throwTheBeam(pilot, beam, isAside, {0, 1}, {700, 500}, 60);
     while (const Object coin = pilot.find(objective(Objective::Destroy))) {
         pilot.eat(coin, {1, -1});
     }
@@ -162,23 +169,13 @@ void openTheCountingRoom(Pilot& pilot) {
     const Object gate = nearest("polkky", {650, 250});
     const double shut = gate->rotation();
     const auto isOpen = [=] { return std::abs(gate->rotation() - shut) > 90; };
-    const auto open = [&] {
-        while (pilot.leads() && !isOpen()) {
-            const double from = gate->rotation();
-            pilot.holdAgainst("vipu", [=] { return std::abs(gate->rotation() - from) > 3; }, {1, 0});
-            pilot.flyTo({900, 560});
-            int decisions = 0;
-            pilot.waitUntil([&] { return isOpen() || ++decisions > 40; });
-        }
-        pilot.waitUntil(isOpen);
-    };
     while (pilot.hero()) {
         const Object coin = pilot.find(objective(Objective::Destroy));
         if (!coin) {
             break;
         }
         if (pilot.position().x > 620 && !isOpen()) {
-            open();
+            throwTheBeam(pilot, gate, isOpen, {1, 0}, {900, 560}, 40);
             continue;
         }
         pilot.eat(coin, {pilot.position().x < coin->x() ? -1.0 : 1.0, -1.0});
