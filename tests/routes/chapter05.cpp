@@ -200,25 +200,35 @@ void parkTheDoll(Pilot& pilot, const Target& doll, Vec2 side, Vec2 rest) {
     }
 }
 
-/// Lifts the monkey's doll from over the fire bowl onto the rim of the monkey's roof, then throws the lever that lifts
-/// the store's drawbar, and fetches the banana; the other hero waits clear of it all meanwhile.
-void dollAwayFromTheFire(Pilot& pilot) {
-    const Object bar = nearest("polkky", {868, 485});
-    const double shut = bar->rotation();
-    const auto isOpen = [=] { return std::abs(bar->rotation() - shut) > 50; };
-    if (pilot.leads()) {
-        parkTheDoll(pilot, "voodoonukke-apina", {-1, 0}, {1060, 310});
-        while (!isOpen()) {
-            pilot.touch("vipu", {-1, -1});
-            pilot.flyTo({450, 250});
-            pilot.hover(2500);
+/// A doll, and where it is put away.
+struct Parking {
+    Target doll;
+    Vec2 rest;
+};
+
+/// The leader puts the dolls away, taking each from its left, then throws the lever that lifts the bar at `barAt` and
+/// waits at `clear`, throwing it again until the bar is up; the other hero waits at `aside` meanwhile. Then both fetch.
+Route dollsAwayThenTheBar(Vec2 barAt, std::vector<Parking> dolls, Vec2 clear, Vec2 aside) {
+    return [=](Pilot& pilot) {
+        const Object bar = nearest("polkky", barAt);
+        const double shut = bar->rotation();
+        const auto isOpen = [=] { return std::abs(bar->rotation() - shut) > 50; };
+        if (pilot.leads()) {
+            for (const auto& [doll, rest] : dolls) {
+                parkTheDoll(pilot, doll, {-1, 0}, rest);
+            }
+            while (!isOpen()) {
+                pilot.touch("vipu", {-1, -1});
+                pilot.flyTo(clear);
+                pilot.hover(2500);
+            }
         }
-    }
-    while (!isOpen()) {
-        pilot.headFor({450, 250});
-    }
-    pilot.fetchAll();
-    pilot.enterGoal();
+        while (!isOpen()) {
+            pilot.headFor(aside);
+        }
+        pilot.fetchAll();
+        pilot.enterGoal();
+    };
 }
 
 /// Lifts both dolls from over the saws into the niche under the canopy, one after the other, before anybody goes near
@@ -231,28 +241,6 @@ void dollsIntoTheNiche(Pilot& pilot) {
         pilot.waitUntil([] {
             return all("voodoonukke-apina").empty() || nearest("voodoonukke-apina", kCentre)->position().y < 300;
         });
-    }
-    pilot.fetchAll();
-    pilot.enterGoal();
-}
-
-/// Puts both dolls away from under the great saw onto the calf's roof, then throws the lever that lifts the larder's
-/// bar, and fetches the golden apple; the other hero waits clear of it all meanwhile.
-void dollsAwayFromTheSaw(Pilot& pilot) {
-    const Object bar = nearest("polkky", {915, 572});
-    const double shut = bar->rotation();
-    const auto isOpen = [=] { return std::abs(bar->rotation() - shut) > 50; };
-    if (pilot.leads()) {
-        parkTheDoll(pilot, "voodoonukke-apina", {-1, 0}, {190, 560});
-        parkTheDoll(pilot, "voodoonukke-pnorsu", {-1, 0}, {80, 560});
-        while (!isOpen()) {
-            pilot.touch("vipu", {-1, -1});
-            pilot.flyTo({500, 450});
-            pilot.hover(2500);
-        }
-    }
-    while (!isOpen()) {
-        pilot.headFor({420, 450});
     }
     pilot.fetchAll();
     pilot.enterGoal();
@@ -351,10 +339,14 @@ const Routes kRoutes(5, {
     {8, leanAndFetch({880, 440}, {-1, 0}, 3.5, {{490, 200}, {330, 140}}, {-1, -1}, {560, 620}, {-1, -1})},
     {9, leanTheWorld({340, 320}, {0, -1}, {0, -1}, {880, 150})},
     {10, leanItOut({308, 131}, {0, -1}, {{400, 416}, {235, 350}}, {0, -1}, {700, 150})},
-    {11, dollAwayFromTheFire},
+    // The monkey's doll from over the fire bowl onto the rim of the monkey's roof; the lever lifts the store's drawbar,
+    // for the banana.
+    {11, dollsAwayThenTheBar({868, 485}, {{"voodoonukke-apina", {1060, 310}}}, {450, 250}, {450, 250})},
     {12, snatchTheBarrel},
     {13, dollsIntoTheNiche},
-    {14, dollsAwayFromTheSaw},
+    // Both dolls from under the great saw onto the calf's roof; the lever lifts the larder's bar, for the golden apple.
+    {14, dollsAwayThenTheBar({915, 572}, {{"voodoonukke-apina", {190, 560}}, {"voodoonukke-pnorsu", {80, 560}}},
+                             {500, 450}, {420, 450})},
     {15, lightItOverTheGoal},
     {31, openTheGoalFirst(true)},
     {32, openTheGoalFirst(false)},
